@@ -20,7 +20,7 @@ protected:
     // end when given, the kind and the insurance activity as their lists begin), its steps
     // passed with "Pokračovat" and the last one storing the relation.
     void novyPomer(const QString& zacatek, const QString& konec, const QString& druh,
-                   const QString& cinnost)
+                   const QString& cinnost, const QString& uvazek = {})
     {
         ASSERT_NO_FATAL_FAILURE(ukazat(44082));
         ASSERT_NO_FATAL_FAILURE(zvolit(44247));
@@ -35,6 +35,12 @@ protected:
         for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
             ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
             EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+            if (dalsi == 44136 && !uvazek.isEmpty()) {
+                // A shorter load: the short week, then its share of the full time.
+                ASSERT_NO_FATAL_FAILURE(vybrat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdRozvrh,
+                                               QStringLiteral("Týden-Zkrácený")));
+                psat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdUvazekProcenta, uvazek);
+            }
         }
         m_ruce->zpravy.clear();
         ASSERT_NO_FATAL_FAILURE(zvolit(44019));
@@ -234,6 +240,95 @@ TEST_F(VicePomeruTest, TheMinimumHealthBaseIsReachedByTheSumOfHerRelations)
         porovnat({QStringLiteral("8 500"), QStringLiteral("11 390"), QStringLiteral("1 710"),
                   QStringLiteral("553"), QStringLiteral("383"), QStringLiteral("7 564")}));
     EXPECT_TRUE(seznam(44133).filter(QStringLiteral("Minimální vyměřovací základ")).isEmpty());
+}
+
+// Jana Horká, at half of the firm's week from 1 January 2010 to Friday 15 January.
+const Osoba kHorka{QStringLiteral("856115/0103"),
+                   QStringLiteral("4"),
+                   QStringLiteral("Horká"),
+                   QStringLiteral("Jana"),
+                   {},
+                   true,
+                   QStringLiteral("50"),
+                   QStringLiteral("1.1.2010"),
+                   QStringLiteral("pracovní poměr"),
+                   QStringLiteral("1 - jeden"),
+                   CUiKProhlaseniFrm::kIdZalohova,
+                   QStringLiteral("15.1.2010")};
+
+TEST_F(VicePomeruTest, TheDaysBetweenHerRelationsLowerTheMinimumHealthBase)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kHorka, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
+    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("18.1.2010"), QString(),
+                                      QStringLiteral("pracovní poměr"), QStringLiteral("1 - jeden"),
+                                      QStringLiteral("50")));
+    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Horká"), 2));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
+
+    // January 2010 by hand, half of the 168 hours, 84. The first employment 1-15 January, 11
+    // weekdays, 44 hours: 12 000 x 50 % x 44 / 84 = 3 142.86 -> 3 143; the second from 18
+    // January, 40 hours: 6 000 x 40 / 84 = 2 857.14 -> 2 857. Social 6.5 % = 204.30 -> 205
+    // and 185.71 -> 186, 391. The minimum health base of 8 000 counts the days she is
+    // employed, 29 of the 31 (not Saturday 16 and Sunday 17): 8 000 x 29 / 31 = 7 483.87 ->
+    // 7 484; her bases, 6 000, leave 1 484, put on the first relation, whose premium is
+    // 13.5 % of 3 143 + 1 484 = 624.65 -> 625, of which she pays a third of her own part and
+    // the whole of the top-up: 625 / 3 + 1 484 x 9 % = 341.89 -> 342; the second relation
+    // 385.70 -> 386, her third 128.67 -> 129; health 471. The tax base 6 000 + 1 500 + 540
+    // (the employer's part of 13.5 % of 6 000, 810 less 270) = 8 040, in whole hundreds up
+    // 8 100, 15 % = 1 215, taken away by the relief. Net and cash 6 000 - 391 - 471 = 5 138.
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("6 000"), QStringLiteral("8 040"), QStringLiteral("1 215"),
+                  QStringLiteral("391"), QStringLiteral("471"), QStringLiteral("5 138")}));
+    const QStringList dane = seznam(44133);
+    porovnatBunky({{&dane, QStringLiteral("Zdravotní pojištění"), 1, QStringLiteral("7 484")},
+                   {&dane, QStringLiteral("Zdravotní pojištění - Minimální vyměřovací základ"), 1,
+                    QStringLiteral("1 484")}});
+}
+
+// Petr Král, who has not signed the declaration; the box of the withholding tax of a small
+// income ticked.
+const Osoba kKral{QStringLiteral("790101/0106"),
+                  QStringLiteral("5"),
+                  QStringLiteral("Král"),
+                  QStringLiteral("Petr"),
+                  {},
+                  false,
+                  QString(),
+                  QStringLiteral("1.1.2010"),
+                  QStringLiteral("dohoda o provedení práce"),
+                  QStringLiteral("X - Dohoda o provedení práce"),
+                  CUiKProhlaseniFrm::kIdSrazkova,
+                  QStringLiteral("31.1.2010")};
+
+TEST_F(VicePomeruTest, TwoSmallAgreementsWithoutTheDeclarationAreTaxedTogether)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kKral, false));
+    ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
+        44140, QStringLiteral("1802"), CUiKMzdaDlg::kIdTrvale,
+        [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, QStringLiteral("3050")); }));
+    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("1.1.2010"), QStringLiteral("31.1.2010"),
+                                      QStringLiteral("dohoda o provedení práce"),
+                                      QStringLiteral("X - Dohoda o provedení práce")));
+    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Král"), 2));
+    ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
+        44140, QStringLiteral("1802"), CUiKMzdaDlg::kIdTrvale,
+        [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, QStringLiteral("2000")); }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    // January 2010 by hand: two agreements to complete a job, 3 050 and 2 000, no insurance.
+    // Without a signed declaration the withholding tax takes only a month whose income from
+    // this employer is 5 000 at most (income tax act 2010, section 6 (4)); his 5 050 are over
+    // it, so the advance tax of both together: 5 050, in whole hundreds up 5 100, 15 % = 765,
+    // no relief. Net and cash 5 050 - 765 = 4 285. No premium rows ("?"), no withholding tax.
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("5 050"), QStringLiteral("5 050"), QStringLiteral("765"),
+                  QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("4 285")}));
+    EXPECT_TRUE(seznam(44133).filter(QStringLiteral("Srážková daň")).isEmpty());
 }
 
 } // namespace vice_pomeru
