@@ -331,4 +331,40 @@ TEST_F(VicePomeruTest, TwoSmallAgreementsWithoutTheDeclarationAreTaxedTogether)
     EXPECT_TRUE(seznam(44133).filter(QStringLiteral("Srážková daň")).isEmpty());
 }
 
+// Lenka Nová again, her first employment from 1 January 2010 to Monday 15 February; January
+// paid out and closed, and the clerk begins her new employment from Tuesday 16 February in
+// the open February.
+TEST_F(VicePomeruTest, ANewEmploymentAfterTheClosedMonthEndsTheOldOneMidFebruary)
+{
+    Osoba nova = kNova;
+    nova.konec = QStringLiteral("15.2.2010");
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(nova, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Nová"), 1));
+    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("16.2.2010"), QString(),
+                                      QStringLiteral("pracovní poměr"),
+                                      QStringLiteral("1 - jeden")));
+    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Nová"), 2));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("24000")));
+
+    // February 2010 by hand: 20 weekdays, 160 hours. The first employment 1-15 February, 11
+    // weekdays, 88 hours: 20 000 x 88 / 160 = 11 000; the second 16-28 February, 9 weekdays,
+    // 72 hours: 24 000 x 72 / 160 = 10 800. Social 6.5 % = 715 + 702 = 1 417; health 13.5 %
+    // = 1 485 and 1 458, her thirds 495 + 486 = 981. The tax base 21 800 + 25 % = 5 450 + the
+    // employer's health part (2 943 less 981) 1 962 = 29 212, in whole hundreds up 29 300,
+    // 15 % = 4 395, less 2 070: 2 325. Net and cash 21 800 - 1 417 - 981 - 2 325 = 17 077.
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("21 800"), QStringLiteral("29 212"), QStringLiteral("4 395"),
+                  QStringLiteral("1 417"), QStringLiteral("981"), QStringLiteral("17 077")}));
+    // The holiday (Labour Code 2010, sections 212 to 214): the first employment lasted 46
+    // days, under 60, and had 20 days worked in January and 11 in February, 31, one twelfth
+    // of 20 = 1.67, to the half day 1.5; the second has its 10 whole months March to
+    // December, 20 x 10 / 12 = 16.67, to the half day 16.5.
+    EXPECT_EQ(zbyva(), (QStringList{QStringLiteral("1,5 dne"), QStringLiteral("16,5 dne")}));
+}
+
 } // namespace vice_pomeru
