@@ -207,6 +207,26 @@ TEST_F(VicePomeruTest, AnEmploymentEndedOnTheFifteenthAndANewOneFromMonday18)
     // has its 11 whole months February to December, 20 x 11 / 12 = 18.33, to the half day
     // 18.5.
     EXPECT_EQ(zbyva(), (QStringList{QString(), QStringLiteral("18,5 dne")}));
+
+    // The insurers' overviews count her once, with the sums of both relations: the health
+    // insurer's 1 insured, base 10 476 + 11 429 = 21 905, premium 1 415 + 1 543 = 2 958; its
+    // list a row per relation and 1 insured person, her part 472 + 515 = 987; the social
+    // security office's base 21 905 and premium 1 424 + 5 477 = 6 901.
+    const QString zp = pdf(kFormulare, 4, QStringLiteral("vzp-01.PDF")).join(u'\n');
+    for (const char* text : {"Pocet zamestnancu pojistenych u VZP: 1 ",
+                             "Uhrn vymerovacich zakladu zamestnancu pojistenych u VZP: 21 905 ",
+                             "soucet pojistneho zamestnancu pojistenych u ZP: 2 958 "})
+        EXPECT_TRUE(zp.contains(QLatin1String(text))) << text << '\n' << zp.toStdString();
+    const QString seznamZp = pdf(kFormulare, 100, QStringLiteral("vzp-seznam-01.PDF")).join(u'\n');
+    for (const char* text : {"(1) Pracovni 8258210103 Nova Lenka 1 pomer 10 476 472 1 415 ",
+                             "(2) Pracovni 8258210103 Nova Lenka 1 pomer 11 429 515 1 543 ",
+                             "CELKEM: pojistenych osob: 1 21 905 987 2 958 "})
+        EXPECT_TRUE(seznamZp.contains(QLatin1String(text))) << text << '\n'
+                                                            << seznamZp.toStdString();
+    const QString cssz = pdf(kFormulare, 80, QStringLiteral("cssz-01.PDF")).join(u'\n');
+    EXPECT_TRUE(cssz.contains(
+        QStringLiteral("1. Pojistne na nemocenske a duchodove pojisteni 21 905 Kc 6 901 Kc")))
+        << cssz.toStdString();
 }
 
 // Eva Malá, at half of the firm's 40-hour week from 1 January 2010, her declaration signed.
