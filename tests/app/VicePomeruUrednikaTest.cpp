@@ -1,11 +1,23 @@
 // An employee with more than one relation in a month, made as the clerk makes him: the
 // employee entered through "Nový pracovník", his further relation begun with "Nový poměr" on
 // his master record, each relation's pay typed into its own wage list; the month computed by
-// the program as the lists show it. Every figure is worked out by hand from the rules of 2010.
+// the program as the lists, the pay slip and the insurers' overviews show it. Every figure is
+// worked out by hand from the rules of 2010.
 
 #include "PrvniRokFixture.h"
+#include "app/CUiAppStav.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKProhlaseniFrm.h"
+#include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKXPuvazFrm.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "ui/DlgItem.h"
 
+#include <QAbstractButton>
+#include <QLatin1String>
 #include <QStringList>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -20,7 +32,7 @@ protected:
     // end when given, the kind and the insurance activity as their lists begin), its steps
     // passed with "Pokračovat" and the last one storing the relation.
     void novyPomer(const QString& zacatek, const QString& konec, const QString& druh,
-                   const QString& cinnost, const QString& uvazek = {})
+                   const QString& cinnost, const QString& uvazek = {}, int kategorie = -1)
     {
         ASSERT_NO_FATAL_FAILURE(ukazat(44082));
         ASSERT_NO_FATAL_FAILURE(zvolit(44247));
@@ -32,6 +44,13 @@ protected:
             psat(pomer, CUiKXPomerFrm::kIdKonec, konec);
         ASSERT_NO_FATAL_FAILURE(vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, druh));
         ASSERT_NO_FATAL_FAILURE(vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, cinnost));
+        if (kategorie >= 0) {
+            auto* volba = qobject_cast<QAbstractButton*>(
+                GetDlgItem(pomer, CUiKXPomerFrm::kIdKategorie[kategorie]));
+            ASSERT_NE(volba, nullptr);
+            QTest::mouseClick(volba, Qt::LeftButton, {}, QPoint(6, volba->height() / 2));
+            ASSERT_TRUE(volba->isChecked());
+        }
         for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
             ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
             EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
@@ -385,6 +404,38 @@ TEST_F(VicePomeruTest, ANewEmploymentAfterTheClosedMonthEndsTheOldOneMidFebruary
     // of 20 = 1.67, to the half day 1.5; the second has its 10 whole months March to
     // December, 20 x 10 / 12 = 16.67, to the half day 16.5.
     EXPECT_EQ(zbyva(), (QStringList{QStringLiteral("1,5 dne"), QStringLiteral("16,5 dne")}));
+}
+
+// The same agreement to perform work agreed below the decisive income: the clerk picks
+// "Zaměstnání malého rozsahu" on its relation form, and it earns 1 500 in January.
+TEST_F(VicePomeruTest, ASmallAgreementUnderTheDecisiveIncomeLeavesTheTopUpToTheEmployment)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMala, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
+    ASSERT_NO_FATAL_FAILURE(novyPomer(
+        QStringLiteral("1.1.2010"), QString(), QStringLiteral("dohoda o pracovní činnosti"),
+        QStringLiteral("A - dohoda o pracovní činnosti"), QString(), 1));
+    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Malá"), 2));
+    ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
+        44140, QStringLiteral("1800"), CUiKMzdaDlg::kIdTrvale,
+        [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, QStringLiteral("1500")); }));
+
+    // January 2010 by hand. A small-scale employment takes part in the insurances only in a
+    // month whose income reaches the decisive 2 000 (sickness insurance act, sections 6 and
+    // 7); 1 500 does not, so no premium of it, and its income does not count toward the
+    // minimum health base either: the employment's 6 000 is topped up by 2 000 to 8 000,
+    // 13.5 % = 1 080, of which she pays a third of her own part and the whole of the top-up:
+    // 270 + 2 000 x 13.5 % = 540. Social 6.5 % of 6 000 = 390. The tax base 7 500 + 25 % of
+    // 6 000 = 1 500 + the employer's health part 540 = 9 540, in whole hundreds up 9 600,
+    // 15 % = 1 440, taken away by the relief. Net and cash 7 500 - 390 - 540 = 6 570.
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("7 500"), QStringLiteral("9 540"), QStringLiteral("1 440"),
+                  QStringLiteral("390"), QStringLiteral("540"), QStringLiteral("6 570")}));
+    const QStringList dane = seznam(44133);
+    porovnatBunky({{&dane, QStringLiteral("Zdravotní pojištění - Minimální vyměřovací základ"), 1,
+                    QStringLiteral("2 000")}});
 }
 
 } // namespace vice_pomeru
