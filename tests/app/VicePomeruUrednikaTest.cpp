@@ -89,21 +89,43 @@ protected:
 
     // The new employee's employment with its monthly salary, then an agreement of the kind
     // and activity given beside it, from 1 January (to `konec` when given), its reward of the
-    // month typed by its code into the agreement's wage list.
+    // month typed by its code into the agreement's wage list; `kategorie` the position of the
+    // employment category picked on the agreement's relation form, none when negative.
     void zadatSDohodou(const Osoba& osoba, const QString& plat, const QString& konec,
                        const QString& druh, const QString& cinnost, const QString& kod,
-                       const QString& odmena)
+                       const QString& odmena, int kategorie = -1)
     {
         ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
         ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
         ASSERT_NO_FATAL_FAILURE(urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), plat));
-        ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("1.1.2010"), konec, druh, cinnost));
+        ASSERT_NO_FATAL_FAILURE(
+            novyPomer(QStringLiteral("1.1.2010"), konec, druh, cinnost, QString(), kategorie));
         ASSERT_NO_FATAL_FAILURE(otevritPomer(osoba.prijmeni, 2));
         ASSERT_NO_FATAL_FAILURE(
             vlozitJednorazove<CUiKMzdaDlg>(44140, kod, CUiKMzdaDlg::kIdTrvale, [&](QWidget* w) {
                 psat(w, CUiKMzdaDlg::kIdCastka, odmena);
             }));
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The new employee's employment with the monthly salary `plat`, and after it (the month
+    // paid out first when `vyplatit`) a new employment from `zacatek` at the share `uvazek`
+    // of the full time (empty keeps the full time) with the monthly salary `plat2`.
+    void zadatNovyPomer(const Osoba& osoba, const QString& plat, bool vyplatit,
+                        const QString& zacatek, const QString& uvazek, const QString& plat2)
+    {
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
+        ASSERT_NO_FATAL_FAILURE(urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), plat));
+        if (vyplatit) {
+            ASSERT_NO_FATAL_FAILURE(vyuctovat());
+            ASSERT_NO_FATAL_FAILURE(otevritPomer(osoba.prijmeni, 1));
+        }
+        ASSERT_NO_FATAL_FAILURE(novyPomer(zacatek, QString(), QStringLiteral("pracovní poměr"),
+                                          QStringLiteral("1 - jeden"), uvazek));
+        ASSERT_NO_FATAL_FAILURE(otevritPomer(osoba.prijmeni, 2));
+        ASSERT_NO_FATAL_FAILURE(
+            urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), plat2));
     }
 
     // The list of the view as the clerk reads it.
@@ -197,16 +219,9 @@ const Osoba kNova{QStringLiteral("825821/0103"),
 
 TEST_F(VicePomeruTest, AnEmploymentEndedOnTheFifteenthAndANewOneFromMonday18)
 {
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kNova, false));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
-    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("18.1.2010"), QString(),
-                                      QStringLiteral("pracovní poměr"),
-                                      QStringLiteral("1 - jeden")));
-    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Nová"), 2));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("24000")));
+    ASSERT_NO_FATAL_FAILURE(zadatNovyPomer(kNova, QStringLiteral("20000"), false,
+                                           QStringLiteral("18.1.2010"), QString(),
+                                           QStringLiteral("24000")));
 
     // January 2010 by hand: 21 weekdays, 168 hours. The first employment 1-15 January, 11
     // weekdays (the holiday of 1 January among them, paid to a monthly salary), 88 hours:
@@ -297,16 +312,9 @@ const Osoba kHorka{QStringLiteral("856115/0103"),
 
 TEST_F(VicePomeruTest, TheDaysBetweenHerRelationsLowerTheMinimumHealthBase)
 {
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kHorka, false));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
-    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("18.1.2010"), QString(),
-                                      QStringLiteral("pracovní poměr"), QStringLiteral("1 - jeden"),
-                                      QStringLiteral("50")));
-    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Horká"), 2));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
+    ASSERT_NO_FATAL_FAILURE(zadatNovyPomer(kHorka, QStringLiteral("12000"), false,
+                                           QStringLiteral("18.1.2010"), QStringLiteral("50"),
+                                           QStringLiteral("12000")));
 
     // January 2010 by hand, half of the 168 hours, 84. The first employment 1-15 January, 11
     // weekdays, 44 hours: 12 000 x 50 % x 44 / 84 = 3 142.86 -> 3 143; the second from 18
@@ -377,18 +385,9 @@ TEST_F(VicePomeruTest, ANewEmploymentAfterTheClosedMonthEndsTheOldOneMidFebruary
 {
     Osoba nova = kNova;
     nova.konec = QStringLiteral("15.2.2010");
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(nova, false));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
-    ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Nová"), 1));
-    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("16.2.2010"), QString(),
-                                      QStringLiteral("pracovní poměr"),
-                                      QStringLiteral("1 - jeden")));
-    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Nová"), 2));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("24000")));
+    ASSERT_NO_FATAL_FAILURE(zadatNovyPomer(nova, QStringLiteral("20000"), true,
+                                           QStringLiteral("16.2.2010"), QString(),
+                                           QStringLiteral("24000")));
 
     // February 2010 by hand: 20 weekdays, 160 hours. The first employment 1-15 February, 11
     // weekdays, 88 hours: 20 000 x 88 / 160 = 11 000; the second 16-28 February, 9 weekdays,
@@ -410,17 +409,10 @@ TEST_F(VicePomeruTest, ANewEmploymentAfterTheClosedMonthEndsTheOldOneMidFebruary
 // "Zaměstnání malého rozsahu" on its relation form, and it earns 1 500 in January.
 TEST_F(VicePomeruTest, ASmallAgreementUnderTheDecisiveIncomeLeavesTheTopUpToTheEmployment)
 {
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMala, false));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
-    ASSERT_NO_FATAL_FAILURE(novyPomer(
-        QStringLiteral("1.1.2010"), QString(), QStringLiteral("dohoda o pracovní činnosti"),
-        QStringLiteral("A - dohoda o pracovní činnosti"), QString(), 1));
-    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Malá"), 2));
-    ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
-        44140, QStringLiteral("1800"), CUiKMzdaDlg::kIdTrvale,
-        [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, QStringLiteral("1500")); }));
+    ASSERT_NO_FATAL_FAILURE(zadatSDohodou(kMala, QStringLiteral("12000"), QString(),
+                                          QStringLiteral("dohoda o pracovní činnosti"),
+                                          QStringLiteral("A - dohoda o pracovní činnosti"),
+                                          QStringLiteral("1800"), QStringLiteral("1500"), 1));
 
     // January 2010 by hand. A small-scale employment takes part in the insurances only in a
     // month whose income reaches the decisive 2 000 (sickness insurance act, sections 6 and
