@@ -22,7 +22,7 @@ using namespace urednik;
 class DovolenaZeSeznamuTest : public UzavreneMesiceFixture
 {
 protected:
-    DovolenaZeSeznamuTest() : UzavreneMesiceFixture(2010, 0) {}
+    explicit DovolenaZeSeznamuTest(int mesicu = 0) : UzavreneMesiceFixture(2010, mesicu) {}
 
     // The holiday's form opened by Enter on its row of "Náhrady a dávky", `doplnit` typing
     // into it, confirmed with OK.
@@ -162,6 +162,49 @@ TEST_F(DovolenaZeSeznamuTest, HalfDaysChosenInTheFormArePaidAndCounted)
                     QStringLiteral("Základní plat|20 000|164:00|19 524"),
                     QStringLiteral("Dovolená  0,5[d]|[15]|4:00|500"),
                     QStringLiteral("Hrubá mzda|20 024|Čistá mzda|15 855")});
+}
+
+class DovolenaPresSvatekTest : public DovolenaZeSeznamuTest
+{
+protected:
+    DovolenaPresSvatekTest() : DovolenaZeSeznamuTest(3) {}
+};
+
+// Absolon's holiday from Thursday 1 to Friday 9 April 2010 typed in April (January to March
+// closed), Easter Monday 5 April inside it; then April to June closed. By hand (Labour Code
+// 262/2006 in its 2010 wording: section 351 the average over the time worked, a public
+// holiday no leave day):
+// - April: 22 working days, 176 h; the holiday takes 1, 2 and 6 to 9 April, 6 days, 48 h;
+//   Easter Monday is a paid public holiday not worked, so 176 - 8 - 48 = 120 h are worked;
+//   the salary for 128 h, 20 000 x 128 / 176 = 14 545.45, 14 545.
+// - May: 21 working days (1 and 8 May fall on Saturdays), 168 h worked; June: 22, 176 h.
+// - July's average, from the second quarter: (14 545 + 20 000 + 20 000) / (120 + 168 + 176) =
+//   54 545 / 464 = 117.553, 117.55; a holiday from Monday 12 to Friday 16 July, 40 h, is paid
+//   40 x 117.55 = 4 702.
+// Before, Easter Monday under the holiday counted as worked: 128 h in April, 472 h in the
+// quarter, 115.56 an hour and 4 622.
+TEST_F(DovolenaPresSvatekTest, APublicHolidayInsideTheHolidayIsNoTimeWorkedForTheAverage)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(QStringLiteral("1.4.2010"), QStringLiteral("9.4.2010"), [](QWidget*) {}));
+    listekObsahuje({QStringLiteral("Odpracováno|120:00|Prům. výdělek|119,05"),
+                    QStringLiteral("Neodpracováno|56:00|Dovolená čerpáno|6 dnů"),
+                    QStringLiteral("Základní plat|20 000|128:00|14 545"),
+                    QStringLiteral("Dovolená  6[d]|[1-9]|48:00|5 714")});
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1) << i << m_ruce->zpravy.join(u'|').toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(QStringLiteral("12.7.2010"), QStringLiteral("16.7.2010"), [](QWidget*) {}));
+    listekObsahuje({QStringLiteral("|Útvar1|||Červenec 2010"),
+                    QStringLiteral("Dovolená  5[d]|[12-16]|40:00|4 702")});
+    const QStringList listek = radkyListku(okno());
+    EXPECT_FALSE(listek.filter(QStringLiteral("Prům. výdělek|117,55")).isEmpty())
+        << listek.join(u'\n').toStdString();
 }
 
 } // namespace dovolena_ze_seznamu
