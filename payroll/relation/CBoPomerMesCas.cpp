@@ -49,13 +49,11 @@ bool pomerCasSvatek(const CBoMesicKontext* kontext, const COleDateTime& d)
 // The statistics category of the supplements for work on a public holiday.
 constexpr quint32 kPomerCasPraceVeSvatek = 0x400;
 
-// The day lies in one of the absences (both of whose dates are given).
-bool pomerCasDenNepritomnosti(const std::list<CBoNeprS>& neprit, const COleDateTime& den)
+// The day lies in the absence (both of whose dates are given).
+bool pomerCasDenNepritomnosti(const CBoNeprS& n, const COleDateTime& den)
 {
-    return std::any_of(neprit.begin(), neprit.end(), [&](const CBoNeprS& n) {
-        return n.zacatek.GetStatus() == COleDateTime::valid &&
-               n.konec.GetStatus() == COleDateTime::valid && !(den < n.zacatek) && !(n.konec < den);
-    });
+    return n.zacatek.GetStatus() == COleDateTime::valid &&
+           n.konec.GetStatus() == COleDateTime::valid && !(den < n.zacatek) && !(n.konec < den);
 }
 
 // The first own item of the code in a list (the walk ends at the first other origin).
@@ -148,9 +146,15 @@ CBoPomerMes::Fond CBoPomerMes::GetFond(const CAoObdobi& obdobi) const
             konec = m_pomer->prackon;
     }
     const bool maZacatek = zacatek.GetStatus() == COleDateTime::valid;
+    // A public holiday inside a leave stays paid and not worked: the leave takes no time on it,
+    // so only an absence that takes the public holiday's time leaves it out.
     const auto svatekVPomeru = [&](const COleDateTime& den, qint32 minuty) {
         f.svatkyVPomeruVse += minuty;
-        if (minuty != 0 && !pomerCasDenNepritomnosti(m_neprit, den))
+        const bool vNepritomnosti =
+            std::any_of(m_neprit.begin(), m_neprit.end(), [&](const CBoNeprS& n) {
+                return pomerCasDenNepritomnosti(n, den) && GetMinutyNepritPolozky(den, n) > 0;
+            });
+        if (minuty != 0 && !vNepritomnosti)
             f.svatkyVPomeru += minuty;
     };
     if (druh == 40 || druh == 41) {
