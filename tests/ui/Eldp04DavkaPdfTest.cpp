@@ -22,12 +22,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
 namespace {
-
-using Eldp04DavkaPdfTest = Eldp04Fixture;
 
 CAoSestParam eldp04Davka(int druh)
 {
@@ -37,6 +36,22 @@ CAoSestParam eldp04Davka(int druh)
     p.popis = platform::tr(5579);
     return p;
 }
+
+class Eldp04DavkaPdfTest : public Eldp04Fixture
+{
+protected:
+    // The work table's sheets printed (of `stran` pages), the pages given drawn, and kept as a
+    // batch at printing; its number.
+    qint32 ulozitVytistene(int stran, std::initializer_list<int> nakreslit)
+    {
+        CBoSestEldp04 tisk(CBoSestEldp04::kDruhPrace, &m_sestavy, eldp04Davka(38));
+        EXPECT_EQ(tisk.PreparePages(1), stran);
+        for (const int strana : nakreslit)
+            prvky::Nakreslit(tisk, strana);
+        return CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(CDBSestavyReldp09::kDavkaTisk,
+                                                              tisk.GetVykresleneListy());
+    }
+};
 
 // The clerk's choice "Filtrovat podle všech dávek" in the selection of the sheets.
 class VsechnyDavky : public IVolbyZdroju
@@ -53,6 +68,30 @@ public:
         return true;
     }
 };
+
+// An employee's file of a split: named by his surname and number, one page holding his sheet,
+// nothing of the other employee named.
+struct SouborPracovnika
+{
+    qint32 id;
+    const char* prijmeni;
+    const char* jiny;
+};
+
+void jehoListek(const QStringList& soubory, const TempFolder& slozka, const SouborPracovnika& p)
+{
+    const QString konec = QStringLiteral("-%1.%2.PDF").arg(QString::fromUtf8(p.prijmeni)).arg(p.id);
+    SCOPED_TRACE(konec.toStdString());
+    const auto soubor = std::find_if(soubory.begin(), soubory.end(),
+                                     [&](const QString& s) { return s.endsWith(konec); });
+    ASSERT_NE(soubor, soubory.end()) << soubory.join(u' ').toStdString();
+    const QString cesta = slozka.file(*soubor);
+    ASSERT_EQ(PdfPocetStran(cesta), 1);
+    const QString text = PdfTextStrany(cesta, 1);
+    EXPECT_TRUE(text.contains(RemoveDiakritika(QString::fromUtf8(p.prijmeni))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(RemoveDiakritika(QString::fromUtf8(p.jiny)))) << text.toStdString();
+}
 
 // The report's PDF files per employee into the folder; the names of the files written.
 QStringList exportovatPdf(CDBSestavy& sestavy, CBoSestavyVystup& vystup, int druh,
@@ -79,18 +118,9 @@ TEST_F(Eldp04DavkaPdfTest, ABatchOfTheOlderFormIsExportedIntoAPdfFilePerEmployee
     const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
                                         InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
     spustit();
-    CBoSestEldp04 tisk(CBoSestEldp04::kDruhPrace, &m_sestavy, eldp04Davka(38));
-    ASSERT_EQ(tisk.PreparePages(1), 2);
-    prvky::Nakreslit(tisk, 1);
-    prvky::Nakreslit(tisk, 2);
-    const qint32 davka = CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(
-        CDBSestavyReldp09::kDavkaTisk, tisk.GetVykresleneListy());
+    const qint32 davka = ulozitVytistene(2, {1, 2});
     ASSERT_NE(davka, 0);
-    CBoSestEldp04 jenCely(CBoSestEldp04::kDruhPrace, &m_sestavy, eldp04Davka(38));
-    ASSERT_EQ(jenCely.PreparePages(1), 2);
-    prvky::Nakreslit(jenCely, 1);
-    const qint32 druha = CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(
-        CDBSestavyReldp09::kDavkaTisk, jenCely.GetVykresleneListy());
+    const qint32 druha = ulozitVytistene(2, {1});
     ASSERT_GT(druha, davka);
 
     CBoSestavyTovarna tovarna({}, {});
@@ -106,27 +136,9 @@ TEST_F(Eldp04DavkaPdfTest, ABatchOfTheOlderFormIsExportedIntoAPdfFilePerEmployee
     TempFolder slozka;
     const QStringList soubory = exportovat(davka, slozka);
     ASSERT_EQ(soubory.size(), 2) << soubory.join(u' ').toStdString();
-    const struct
-    {
-        qint32 id;
-        const char* prijmeni;
-        const char* jiny;
-    } pripady[] = {{cely, "Celý", "Konečný"}, {konecny, "Konečný", "Celý"}};
-    for (const auto& p : pripady) {
-        const QString konec =
-            QStringLiteral("-%1.%2.PDF").arg(QString::fromUtf8(p.prijmeni)).arg(p.id);
-        SCOPED_TRACE(konec.toStdString());
-        const auto soubor = std::find_if(soubory.begin(), soubory.end(),
-                                         [&](const QString& s) { return s.endsWith(konec); });
-        ASSERT_NE(soubor, soubory.end()) << soubory.join(u' ').toStdString();
-        const QString cesta = slozka.file(*soubor);
-        ASSERT_EQ(PdfPocetStran(cesta), 1);
-        const QString text = PdfTextStrany(cesta, 1);
-        EXPECT_TRUE(text.contains(RemoveDiakritika(QString::fromUtf8(p.prijmeni))))
-            << text.toStdString();
-        EXPECT_FALSE(text.contains(RemoveDiakritika(QString::fromUtf8(p.jiny))))
-            << text.toStdString();
-    }
+    for (const SouborPracovnika& p :
+         {SouborPracovnika{cely, "Celý", "Konečný"}, {konecny, "Konečný", "Celý"}})
+        jehoListek(soubory, slozka, p);
 
     TempFolder druhaSlozka;
     const QStringList jeho = exportovat(druha, druhaSlozka);
@@ -146,12 +158,7 @@ TEST_F(Eldp04DavkaPdfTest, TheWorkTableGivesAFileOfEachEmployeeWithASheet)
     const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
                                         InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
     spustit();
-    CBoSestEldp04 tisk(CBoSestEldp04::kDruhPrace, &m_sestavy, eldp04Davka(38));
-    ASSERT_EQ(tisk.PreparePages(1), 3);
-    prvky::Nakreslit(tisk, 1);
-    ASSERT_NE(CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(CDBSestavyReldp09::kDavkaTisk,
-                                                             tisk.GetVykresleneListy()),
-              0);
+    ASSERT_NE(ulozitVytistene(3, {1}), 0);
     VsechnyDavky volby;
     spustit(&volby);
     ASSERT_FALSE(radky(cely).isEmpty());
@@ -167,27 +174,9 @@ TEST_F(Eldp04DavkaPdfTest, TheWorkTableGivesAFileOfEachEmployeeWithASheet)
     const QStringList soubory = exportovatPdf(m_sestavy, vystup, CBoSestEldp04::kDruhPrace,
                                               eldp04Davka(CBoSestEldp04::kDruhPrace), slozka);
     ASSERT_EQ(soubory.size(), 2) << soubory.join(u' ').toStdString();
-    const struct
-    {
-        qint32 id;
-        const char* prijmeni;
-        const char* jiny;
-    } pripady[] = {{druhy, "Druhý", "Konečný"}, {konecny, "Konečný", "Druhý"}};
-    for (const auto& p : pripady) {
-        const QString konec =
-            QStringLiteral("-%1.%2.PDF").arg(QString::fromUtf8(p.prijmeni)).arg(p.id);
-        SCOPED_TRACE(konec.toStdString());
-        const auto soubor = std::find_if(soubory.begin(), soubory.end(),
-                                         [&](const QString& s) { return s.endsWith(konec); });
-        ASSERT_NE(soubor, soubory.end()) << soubory.join(u' ').toStdString();
-        const QString cesta = slozka.file(*soubor);
-        ASSERT_EQ(PdfPocetStran(cesta), 1);
-        const QString text = PdfTextStrany(cesta, 1);
-        EXPECT_TRUE(text.contains(RemoveDiakritika(QString::fromUtf8(p.prijmeni))))
-            << text.toStdString();
-        EXPECT_FALSE(text.contains(RemoveDiakritika(QString::fromUtf8(p.jiny))))
-            << text.toStdString();
-    }
+    for (const SouborPracovnika& p :
+         {SouborPracovnika{druhy, "Druhý", "Konečný"}, {konecny, "Konečný", "Druhý"}})
+        jehoListek(soubory, slozka, p);
 }
 
 } // namespace
