@@ -2,7 +2,6 @@
 
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoSqlText.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
@@ -10,9 +9,11 @@
 #include "reports/CBoExportTxt.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoNumIntervals.h"
+#include "reports/CBoSestEldp04.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestavyVystup.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 #include "reports/stores/SestavyDotaz.h"
 
@@ -224,20 +225,20 @@ int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
     const qint32 davka = DavkaReldp(kod, m_param);
     const std::optional<qint32> jen =
         m_param.subjekt_id != 0 ? std::optional<qint32>(m_param.subjekt_id) : std::nullopt;
+    const bool davka09 = davka != 0 && m_param.kod_data == CBoSestRELDP09::kDruhPrace;
+    // The older form's sheets print by their employee, of the work table or of the batch: the
+    // files are of the employees whose sheets the report prints.
+    const bool listy04 =
+        !davka09 && (kod == CBoSestEldp04::kDruhPrace || kod == CBoSestEldp04::kDruhPracePredtisk ||
+                     kod == CBoSestEldp04::kDruhDavka || kod == CBoSestEldp04::kDruhDavkaPredtisk);
     std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici;
-    if (davka != 0 && m_param.kod_data == CBoSestRELDP09::kDruhPrace) {
+    if (davka09) {
         pracovnici = CDBSestavyReldp09(m_data).ListDavkaOsoby(davka, jen);
+    } else if (listy04) {
+        const bool zDavky =
+            kod == CBoSestEldp04::kDruhDavka || kod == CBoSestEldp04::kDruhDavkaPredtisk;
+        pracovnici = CDBSestavyEldp04(m_data).ListPracovniciEldp(zDavky, davka, jen);
     } else if (std::optional<SestavyDotaz> dotaz = GetSestavaDotaz(kod)) {
-        // The older form's sheets of every batch lie in one table: the batch's rows alone.
-        if (davka != 0) {
-            CDaoSqlText podminka("davka_reldp_id=");
-            podminka.appendValue(qlonglong(davka));
-            if (jen) {
-                podminka += " AND pracovnik_id=";
-                podminka.appendValue(qlonglong(*jen));
-            }
-            dotaz->Kde(podminka);
-        }
         pracovnici = m_data.ListSestavaPracovnici(*dotaz);
     }
     const QFileInfo zaklad(m_cesta);
@@ -249,7 +250,7 @@ int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
         s.cesta = slozka.filePath(
             NazevPracovnika(zaklad.fileName(), kod, pracovnik.klic, pracovnik.jmeno));
         s.param = m_param;
-        if (davka != 0)
+        if (davka != 0 || listy04)
             s.param.subjekt_id = id;
         else
             s.param.expInfo.m_hodnota = id;

@@ -13,8 +13,9 @@ class PrivateFolder;
 
 // Any printed report as PDF files: the report view prints it through its ordinary print
 // cycle into the file. One file of the whole report; with the choice of the settings dialog,
-// where the report allows it, one file per employee of the report's work table or one per page
-// title (the pages of a title met again join its file). The files are named after the report
+// where the report allows it, one file per employee of the report's work table (of the record
+// sheets, per employee whose sheet prints) or one per page title (the pages of a title met again
+// join its file). The files are named after the report
 // (and its selection), in the data's export folder unless the settings came from the report's
 // saved target; each file is written beside its place and moved in when complete, the files of
 // a split at the end, so that a Cancel leaves the earlier ones and a failure the ones of the

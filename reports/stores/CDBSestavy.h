@@ -139,6 +139,8 @@ public:
         QString jmeno;
     };
     std::map<qint32, SestavaPracovnik> ListSestavaPracovnici(SestavyDotaz dotaz);
+    // The same of the rows the query selects as it stands, with no filter of its own added.
+    std::map<qint32, SestavaPracovnik> ReadSestavaPracovnici(const SestavyDotaz& dotaz);
 
     // Medium headers and record layouts, passed to the data-access object (saving writes the
     // header back after an export).

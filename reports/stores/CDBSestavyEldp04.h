@@ -6,7 +6,11 @@
 // stored batches (PRAC_RELDP_LISTEK, PRAC_RELDP_DATA). The store holds the table open while a
 // run writes it: the source that writes keeps its store for the run.
 
+#include "reports/stores/CDBSestavy.h"
+
+#include <QString>
 #include <QtGlobal>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,7 +23,6 @@ class CAoPracPomerS;
 class CBoMzdyStroj;
 class CBoPracMes;
 class CBoSlozkyStav;
-class CDBSestavy;
 template <class Vazba> class CDaoSestTabulka;
 class COleDateTime;
 struct CAoEldp04Klic;
@@ -104,6 +107,11 @@ public:
     };
     void ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
                        std::vector<ListEldp04>& listy);
+    // The employees of those pages, each once by ascending id with his name text, for the
+    // exports that write a file per employee: the file of each employee whose sheet prints,
+    // none of one without a sheet.
+    std::map<qint32, CDBSestavy::SestavaPracovnik>
+    ListPracovniciEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik);
     // The sheets an export of the older layout writes: those of a stored batch (of the employee
     // `subjekt` alone when one is named; none without a batch), else the run's work table.
     void ListListyEldpExportu(bool zDavky, qint32 davka, qint32 subjekt,
@@ -113,6 +121,8 @@ public:
     void ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky);
 
 private:
+    // The rows of the sheets ListListyEldp prints.
+    QString podminkaListu(bool zDavky, qint32 davka, std::optional<qint32> pracovnik) const;
     void openEldp04(std::optional<qint32> pracovnik, quint16 rok);
 
     CDBSestavy* m_rozsah;

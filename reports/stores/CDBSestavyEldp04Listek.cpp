@@ -427,16 +427,24 @@ void CDBSestavyEldp04::ListListyEldpExportu(bool zDavky, qint32 davka, qint32 su
     ListListyEldp(zDavky, davka, pracovnik, listy);
 }
 
-void CDBSestavyEldp04::ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
-                                     std::vector<ListEldp04>& listy)
+QString CDBSestavyEldp04::podminkaListu(bool zDavky, qint32 davka,
+                                        std::optional<qint32> pracovnik) const
 {
-    // The stored batches' view spells the sheet columns in lower case.
+    // The stored batches' view spells the sheet columns in lower case. A batch is the firm's,
+    // whichever user stored it; the work table is the report user's.
     QString podminka =
         zDavky ? QString(m_rozsah->GetFirmaFiltr() +
                          QStringLiteral(" AND eldptyp<>0 AND davka_reldp_id=") + SqlCislo(davka))
                : QString(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND eldpTyp<>0"));
     if (pracovnik)
         podminka += QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik);
+    return podminka;
+}
+
+void CDBSestavyEldp04::ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
+                                     std::vector<ListEldp04>& listy)
+{
+    const QString podminka = podminkaListu(zDavky, davka, pracovnik);
     SestavyDotaz dotaz = zDavky
                              ? SestavyDotaz("VYBERRELDPDATA")
                                    .Sloupce({"eldprok", "pracovnik_id", "uplne_jmeno", "eldppgn"})
@@ -458,6 +466,16 @@ void CDBSestavyEldp04::ListListyEldp(bool zDavky, qint32 davka, std::optional<qi
         listy.push_back({id, quint16(strana), quint16(rok)});
     }
     rs.Close();
+}
+
+std::map<qint32, CDBSestavy::SestavaPracovnik>
+CDBSestavyEldp04::ListPracovniciEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik)
+{
+    SestavyDotaz dotaz(zDavky ? "VYBERRELDPDATA" : "ZSEST_ELDP2004");
+    dotaz.Sloupce({"pracovnik_id", "uplne_jmeno"})
+        .Seskupit({"pracovnik_id", "uplne_jmeno"})
+        .Kde(CDaoSqlText(podminkaListu(zDavky, davka, pracovnik)));
+    return m_rozsah->ReadSestavaPracovnici(dotaz);
 }
 
 void CDBSestavyEldp04::ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky)

@@ -9,6 +9,12 @@
 std::map<qint32, CDBSestavy::SestavaPracovnik> CDBSestavy::ListSestavaPracovnici(SestavyDotaz dotaz)
 {
     dotaz.Kde(CDaoSqlText(m_uzivFiltr));
+    return ReadSestavaPracovnici(dotaz);
+}
+
+std::map<qint32, CDBSestavy::SestavaPracovnik>
+CDBSestavy::ReadSestavaPracovnici(const SestavyDotaz& dotaz)
+{
     std::map<qint32, SestavaPracovnik> pracovnici;
     CDaoODBCRecordset rs(m_database);
     rs.OpenSQL(dotaz.Text());
