@@ -85,7 +85,8 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, qint32 sap, const QString& logCesta
                                const QString& soubor)
 {
     platform::PrivateFile logSoubor(logCesta);
-    if (!logSoubor.Open()) {
+    // A log chosen under the input's own name would replace the clerk's file.
+    if (platform::IsSameFile(soubor, logCesta) || !logSoubor.Open()) {
         if (m_pLoginZpravy)
             m_pLoginZpravy->ShowMessage(
                 0, {platform::FileMessageText(logCesta, platform::tr(kImportDavkaSouborNelze))});

@@ -389,7 +389,8 @@ std::optional<QString> CZulpas40Doc::OtevritImportText(const QString& cesta,
         return nelze(cesta);
     // The log names the records it refused: their personal data stay their owner's.
     log.emplace(LogCesta(cesta));
-    if (!log->Open())
+    // Never over the input itself (a file chosen with the extension ".log").
+    if (platform::IsSameFile(cesta, log->GetPath()) || !log->Open())
         return nelze(log->GetPath());
     return platform::decode(vstup.readAll(), platform::CodePage::Windows1250);
 }

@@ -55,7 +55,8 @@ bool Cteni::Otevrit(const QString& cesta)
     if (!m_vstup.open(QIODevice::ReadOnly))
         return false;
     m_log.emplace(CestaLogu(cesta));
-    return m_log->Open();
+    // A file chosen with the extension ".log" is its own log's name: the log would replace it.
+    return !platform::IsSameFile(cesta, m_log->GetPath()) && m_log->Open();
 }
 
 int Cteni::Cist(const CtiRadek& ctiRadek, CDaoProgress* prubeh, const Popisek& popisek)

@@ -28,6 +28,19 @@ bool IsSymLink(const QString& path)
     return QFileInfo(path).isSymLink();
 }
 
+bool IsSameFile(const QString& first, const QString& second)
+{
+    struct stat a
+    {
+    };
+    struct stat b
+    {
+    };
+    return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
+           ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
 int CreatePrivateExclusive(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);

@@ -54,6 +54,10 @@ QString SymLinkRefusedText(const QString& path);
 // name, or else the writer's own message with the file's name put for its "%s".
 QString FileMessageText(const QString& path, const QString& message);
 
+// Whether both names lead to one file that is there (the same device and node): a file written
+// under the second would replace what is read from the first.
+bool IsSameFile(const QString& first, const QString& second);
+
 // Creates the file for its owner alone (0600, whatever the umask), failing when anything
 // stands under the name, a link included; the open descriptor, or -1 with errno set.
 int CreatePrivateExclusive(const QString& path);

@@ -404,7 +404,8 @@ void CUiPValutyView::ImportDbf()
     prubeh.BeginWaitCursor();
     const QString logCesta = CestaImportLogu(volba->cesta);
     platform::PrivateFile logSoubor(logCesta);
-    if (!logSoubor.Open()) {
+    // A file chosen with the extension ".log" is its own log's name: the log would replace it.
+    if (platform::IsSameFile(volba->cesta, logCesta) || !logSoubor.Open()) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kParamNelzeVytvorit, logCesta));
         return;

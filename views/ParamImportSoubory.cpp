@@ -27,7 +27,8 @@ std::unique_ptr<ParamImportSoubory> OtevritImport(QWidget* okno, IParamSeznamDok
                              TextVysledku(kParamNelzeOtevrit, cesta));
         return nullptr;
     }
-    if (!soubory->log.Open()) {
+    // A file chosen with the extension ".log" is its own log's name: the log would replace it.
+    if (platform::IsSameFile(cesta, soubory->logCesta) || !soubory->log.Open()) {
         QMessageBox::warning(okno, QApplication::applicationName(),
                              TextVysledku(kParamNelzeVytvorit, soubory->logCesta));
         return nullptr;

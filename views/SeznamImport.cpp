@@ -446,9 +446,10 @@ SeznamImportVysledek ImportovatSeznam(const QString& vstup, ISeznamImportVeta& h
     }
     vysledek.logCesta = LogCesta(vstup);
     // The log is written as every file of the program: for its owner alone, and put in its
-    // place whole, never through a link planted under its name.
+    // place whole, never through a link planted under its name, nor over the input itself (a
+    // file chosen with the extension ".log").
     platform::PrivateFile log(vysledek.logCesta);
-    if (!log.Open()) {
+    if (platform::IsSameFile(vstup, vysledek.logCesta) || !log.Open()) {
         vysledek.stav = SeznamImportVysledek::kNelzeOtevrit;
         vysledek.chybaCesta = vysledek.logCesta;
         return vysledek;

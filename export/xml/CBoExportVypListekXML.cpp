@@ -442,7 +442,10 @@ CBoExportVypListekXML::CastiCesty CBoExportVypListekXML::ZacitSoubory(int pocet)
 {
     const QFileInfo cesta(m_cesta);
     ZacitKroky(pocet);
-    return {cesta.absolutePath(), cesta.completeBaseName(), QLatin1Char('.') + cesta.suffix()};
+    // A name typed without an extension keeps none: no dot is put after the employee or group.
+    const QString pripona =
+        cesta.suffix().isEmpty() ? QString() : QLatin1Char('.') + cesta.suffix();
+    return {cesta.absolutePath(), cesta.completeBaseName(), pripona};
 }
 
 void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qint32 pracovnik)

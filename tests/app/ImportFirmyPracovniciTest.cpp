@@ -5,6 +5,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 
 #include <QDir>
+#include <QFile>
 
 class ImportFirmyPracovniciTest : public TriPracovniciTest
 {
@@ -91,4 +92,31 @@ TEST_F(ImportFirmyPracovniciTest, AFirmFileEndingInANewEmployeesStepsLogsTheStop
     EXPECT_EQ(log.last(), preruseno) << log.join(u'\n').toStdString();
     EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Během importu došlo k problémům!\n(viz ") +
                                     QDir::toNativeSeparators(m_folder.file("firma.log")) + u')'});
+}
+
+// A firm file the clerk named with the extension ".log" bears its own log's name: nothing of it
+// is stored, the clerk is told the log cannot be opened, and the file keeps its bytes (the log
+// put in its place would have replaced it).
+TEST_F(ImportFirmyPracovniciTest, AFirmFileNamedAsItsOwnLogIsNotReplacedByTheLog)
+{
+    const QString cesta = m_folder.file("firma.log");
+    ASSERT_NO_FATAL_FAILURE(
+        ZapsatRadky1250(cesta, {QStringLiteral("@101||Sklad|S;01|Hlavní sklad||Vedoucí|||")}));
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray obsah = f.readAll();
+    f.close();
+    {
+        ModalAnswers odpovedi;
+        doc().ImportFirmaFile(cesta);
+    }
+    EXPECT_EQ(m_zpravy,
+              QStringList{
+                  QStringLiteral("Soubor %1 nelze otevřít.").arg(QDir::toNativeSeparators(cesta))});
+    EXPECT_TRUE(sql(QStringLiteral("SELECT utvnazev FROM UTVAR WHERE firma_id = %1 AND "
+                                   "utvnazev = 'Sklad'")
+                        .arg(m_firma))
+                    .isEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), obsah);
 }

@@ -169,12 +169,20 @@ protected:
     QString m_zprava = QStringLiteral("Děkujeme\r\nza práci");
 
     // A run as the driver makes it, the split chosen in the settings dialog (1 per employee,
-    // 2 per group).
-    ZapisXml exportovat(int rozdeleni = 0, quint8 tridit = 1)
+    // 2 per group), and the file name the clerk typed there over the offered one, if any.
+    ZapisXml exportovat(int rozdeleni = 0, quint8 tridit = 1, const QString& nazev = {})
     {
         m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
-        CBoExportTxtInfo info(kLstListky, 0, 1, {}, [rozdeleni](CBoExportTxtInfo& i) {
+        CBoExportTxtInfo info(kLstListky, 0, 1, {}, [rozdeleni, nazev](CBoExportTxtInfo& i) {
+            // What the dialog's confirmation does with the fields as they stand.
+            if (!nazev.isEmpty()) {
+                CBoExportTxtInfo nove(i.KodLst(), i.TypLst(), 0);
+                EXPECT_EQ(nove.SetSettings(i.m_cil, nazev, i.GetFolder(), i.m_tiskarna, i.m_hustota,
+                                           {}, {}, {}, {}),
+                          0);
+                i.PrevzitNastaveni(nove);
+            }
             i.m_rozdeleni = rozdeleni;
             return true;
         });
@@ -640,6 +648,46 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerGroupOfThePrintOrder)
                            QStringLiteral("<Paycheck pid=23 mes=Březen 2010>")}));
     EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-B.XML"))),
               QStringList{QStringLiteral("<Paycheck pid=22 mes=Březen 2010>")});
+}
+
+// The clerk types the name over the offered LISTKYW.XML. Each group's file is the typed name
+// split into name and extension, "-" and the group between them, blanks made "_": without an
+// extension the group's name ends the file's name (no dot after it), and an extension typed in
+// small letters stays as typed.
+TEST_F(CBoExportVypListekXMLTest, AGroupsFileKeepsTheExtensionTheClerkTyped)
+{
+    firma();
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    for (const auto& [pracovnik, utvar, jmeno] :
+         {std::tuple{21, "Výroba", "Adámková Eva"}, std::tuple{22, "Sklad", "Bartoš Jan"}}) {
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 1, 0x01,
+                                                         QStringLiteral("Firma\n") +
+                                                             QString::fromUtf8(utvar) +
+                                                             QStringLiteral("\n\n\nBřezen 2010"));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+            pracovnik, 2, 0x02, QString::fromUtf8(jmeno) + QStringLiteral("\n1"));
+    }
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    const struct
+    {
+        const char* nazev;
+        QStringList soubory;
+    } pripady[] = {
+        {"Mzdy září 2010",
+         {QStringLiteral("Mzdy_září_2010-Sklad"), QStringLiteral("Mzdy_září_2010-Výroba")}},
+        {"listky.xml", {QStringLiteral("listky-Sklad.xml"), QStringLiteral("listky-Výroba.xml")}},
+    };
+    for (const auto& p : pripady) {
+        const ZapisXml z = exportovat(2, 1, QString::fromUtf8(p.nazev));
+        ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+        EXPECT_EQ(z.cesta, m_slozka.path());
+        const QDir slozka(m_slozka.path());
+        ASSERT_EQ(slozka.entryList(QDir::Files, QDir::Name), p.soubory) << p.nazev;
+        EXPECT_EQ(vyplatnice(casti(p.soubory[1])),
+                  QStringList{QStringLiteral("<Paycheck pid=21 mes=Březen 2010>")});
+        for (const QString& f : p.soubory)
+            QFile::remove(slozka.filePath(f));
+    }
 }
 
 // A group's file that cannot be written (larger than this process may write a file, 16 KiB) is

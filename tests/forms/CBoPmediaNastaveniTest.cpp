@@ -62,6 +62,29 @@ TEST(PmediaNastaveniTest, RecordsAreWrittenInFileOrderWithBlanksAsHashes)
     EXPECT_EQ(z[3], "@221||Hlava|1||3|1|1500|3|12|20|2|");
 }
 
+// A medium's settings exported under a name the clerk gave the extension ".log": read back, the
+// file is its own log's name, so nothing is read (-1, the file cannot be opened) and the file
+// keeps its bytes rather than being replaced by the log.
+TEST(PmediaNastaveniTest, AFileNamedAsItsOwnLogIsNotReplacedByTheLog)
+{
+    TempFolder folder;
+    CBoKPmediaWiz zdroj(nullptr, 0, {});
+    pmNastMedium(zdroj);
+    const QString cesta = QDir(folder.path()).filePath("BANKA.log");
+    ASSERT_TRUE(CBoPmediaNastaveni::Export(zdroj, cesta));
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray obsah = f.readAll();
+    f.close();
+    ASSERT_FALSE(obsah.isEmpty());
+
+    CBoKPmediaWiz cil(nullptr, 0, {});
+    EXPECT_EQ(CBoPmediaNastaveni::Import(cesta, cil, folder.path()), -1);
+    EXPECT_TRUE(cil.m_detail.IsEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), obsah);
+}
+
 TEST(PmediaNastaveniTest, AFileReadsBackIntoTheControllerAndStopsAtAFaultyLine)
 {
     TempFolder folder;

@@ -461,6 +461,24 @@ TEST_F(KcImportTest, AFileThatCannotBeTakenStoresNothingAndSaysWhy)
     }
 }
 
+// A file the clerk chose with the extension ".log" bears its own log's name: the import takes
+// nothing from it and says that the log cannot be made, and the file keeps its bytes (the log
+// written in its place would have replaced it).
+TEST_F(KcImportTest, AFileNamedAsItsOwnLogIsNotReplacedByTheLog)
+{
+    const QByteArray obsah =
+        platform::encode(QStringLiteral("@270||13|\r\n@271||13|0|nic|0|0||\r\n@999||1|\r\n"),
+                         platform::CodePage::Windows1250);
+    const QString vstup = soubor(QStringLiteral("ciselniky.log"), obsah);
+    const KcImportVysledek v = ImportovatKcSoubor(CBoFormKontext(casovyStav), vstup);
+    EXPECT_EQ(v.stav, KcImportVysledek::kNelzeOtevrit);
+    EXPECT_EQ(v.cesta, vstup);
+    EXPECT_EQ(polozek(13), 6);
+    QFile f(vstup);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), obsah);
+}
+
 TEST_F(KcImportTest, AWriteTheDatabaseRefusesLeavesNothingOfTheFile)
 {
     const QString puvodni = text(13 * 256 + 1);
