@@ -32,35 +32,29 @@ protected:
     // The firm from January 2010, no month closed: the clerk works in January.
     NemocPresKonecMesiceTest() : UzavreneMesiceFixture(2010, 0) {}
 
-    // The employer's compensation (code 2030) of relation 1 in the open month: each current
-    // part as "from-to:working days:amount", the waiting days with amount 0.
-    QStringList nahrady()
+    // The current parts of relation 1's absence `kod` in the open month, "from-to", with
+    // ":working days:amount" when `castky`.
+    QStringList casti(quint16 kod, bool castky)
     {
         QStringList casti;
-        for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit)
-            if (n.odkud == 0 && n.kod == 2030)
-                casti << QStringLiteral("%1.%2-%3.%4:%5:%6")
-                             .arg(n.zacatek.GetDay())
-                             .arg(n.zacatek.GetMonth())
-                             .arg(n.konec.GetDay())
-                             .arg(n.konec.GetMonth())
-                             .arg(n.prac_dny)
-                             .arg(n.hodnota);
+        for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit) {
+            if (n.odkud != 0 || n.kod != kod)
+                continue;
+            QString cast = QStringLiteral("%1.%2-%3.%4")
+                               .arg(n.zacatek.GetDay())
+                               .arg(n.zacatek.GetMonth())
+                               .arg(n.konec.GetDay())
+                               .arg(n.konec.GetMonth());
+            if (castky)
+                cast += QStringLiteral(":%1:%2").arg(n.prac_dny).arg(n.hodnota);
+            casti << cast;
+        }
         return casti;
     }
-    // The sickness's parts (code 2300) of relation 1 kept in the open month, "from-to".
-    QStringList nemoc()
-    {
-        QStringList casti;
-        for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit)
-            if (n.odkud == 0 && n.kod == 2300)
-                casti << QStringLiteral("%1.%2-%3.%4")
-                             .arg(n.zacatek.GetDay())
-                             .arg(n.zacatek.GetMonth())
-                             .arg(n.konec.GetDay())
-                             .arg(n.konec.GetMonth());
-        return casti;
-    }
+    // The employer's compensation (code 2030), the waiting days with amount 0.
+    QStringList nahrady() { return casti(2030, true); }
+    // The sickness's parts (code 2300) kept in the month.
+    QStringList nemoc() { return casti(2300, false); }
     // The salary (code 1000) of relation 1 in the open month.
     qint32 plat()
     {
