@@ -193,6 +193,30 @@ TEST_F(NemocPresUnorTest, FebruaryFollowsTheStartCorrectedInClosedJanuary)
     EXPECT_EQ(vysledek(), QStringLiteral("15780 780 540 915 13935"));
 }
 
+// The clerk's other way with a note that says the incapacity goes on: in January the sickness
+// typed to the month's end, 25 to 31 January; January closed; in February its continuation
+// typed from 1 to 20 February, the start before the end as the form is filled. It is the same
+// incapacity, so no waiting days come again: 1 February is day 8, 7 February day 14; the
+// employer pays 1 to 5 February (5 shifts, 40 h x 67.50 = 2 700) and the benefit of the
+// insurance runs from 8 February (day 15). The salary over the 5 shifts worked of 20,
+// 20 000 x 5 / 20 = 5 000; gross 7 700; social 6.5 % of 5 000 = 325, health 4.5 % = 225 (the
+// minimum base less the 20 sick days of 28, 8 000 x 8 / 28 = 2 285.71, lies below 5 000);
+// employer 1 250 and 450; the advance's base 5 000 + 2 700 + 1 250 + 450 = 9 400, 1 410, all
+// taken by the relief; net 7 700 - 325 - 225 = 7 150. (Taken as a new incapacity it would
+// wait 1 to 3 February and pay 4, 5 and 8 to 12 February, 3 780.)
+TEST_F(NemocPresKonecMesiceTest, AContinuationTypedInTheNextMonthWaitsNoMore)
+{
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("25.1.2010"), QStringLiteral("31.1.2010")));
+    EXPECT_EQ(nahrady(),
+              (QStringList{QStringLiteral("25.1-27.1:3:0"), QStringLiteral("28.1-31.1:2:1080")}));
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("1.2.2010"), QStringLiteral("20.2.2010")));
+    EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.2-7.2:5:2700")});
+    EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.2-7.2"), QStringLiteral("8.2-20.2")}));
+    EXPECT_EQ(plat(), 5000);
+    EXPECT_EQ(vysledek(), QStringLiteral("7700 325 225 0 7150"));
+}
+
 // A sickness from Sunday 20 December 2009 to Friday 15 January 2010, typed in December; the firm
 // from January 2009, November closed. An incapacity keeps the rules of the day it began: the
 // employer's 14 calendar days (20 December to 2 January), the average of its start.
