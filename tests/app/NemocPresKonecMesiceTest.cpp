@@ -263,4 +263,20 @@ TEST_F(NemocPresRokTest, EachYearsMonthTakesItsDaysOfTheIncapacity)
     EXPECT_EQ(vysledek(), QStringLiteral("10030 620 429 0 8981"));
 }
 
+// The same incapacity typed month by month: 20 to 31 December in December, December closed,
+// then 1 to 15 January in January. The January part continues it: no waiting days, 1 January
+// (day 13) paid at the average of the incapacity's start, 117.19 (not the new quarter's 118.58,
+// which would give 8 x 0.6 x 0.9 x 118.58 = 512.23, 512), so the same 506 and the same month as
+// above.
+TEST_F(NemocPresRokTest, AContinuationTypedInTheNewYearKeepsTheAverageOfItsStart)
+{
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("20.12.2009"), QStringLiteral("31.12.2009")));
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("1.1.2010"), QStringLiteral("15.1.2010")));
+    EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.1-2.1:1:506")});
+    EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.1-2.1"), QStringLiteral("3.1-15.1")}));
+    EXPECT_EQ(plat(), 9524);
+    EXPECT_EQ(vysledek(), QStringLiteral("10030 620 429 0 8981"));
+}
+
 } // namespace
