@@ -26,6 +26,7 @@ void CBoKNepr09Zaklad::ResetSpolecne()
     m_kalendarniDny = 0;
     m_zdroj = m_stredisko = m_zakazka = m_cinnost = 0;
     m_navazuje = m_hlaseni = 0;
+    m_navazujeCeka = false;
     m_rozhodnuti.clear();
 }
 
@@ -131,6 +132,20 @@ int CBoKNepr09Zaklad::ZmenDatumOd(const COleDateTime& datum)
     const int vysledek = m_interval->SetZacatek(datum);
     if (IsKodChyba(vysledek))
         return vysledek;
+    // A start without an end or a length is only stored: the absence that ends the day before
+    // is looked for once the interval has both, so the continuation is decided then.
+    m_navazujeCeka = !nepr09::IsPlatne(m_interval->m_konec);
+    if (m_navazujeCeka)
+        return vysledek;
+    const int navazuje = nepr09::NastavNavazujeNovy(*m_interval, m_navazuje);
+    return IsKodChyba(navazuje) ? navazuje : vysledek;
+}
+
+int CBoKNepr09Zaklad::NavazujePoKonci(int vysledek)
+{
+    if (!m_navazujeCeka || IsKodChyba(vysledek) || !nepr09::IsPlatne(m_interval->m_konec))
+        return vysledek;
+    m_navazujeCeka = false;
     const int navazuje = nepr09::NastavNavazujeNovy(*m_interval, m_navazuje);
     return IsKodChyba(navazuje) ? navazuje : vysledek;
 }
@@ -141,7 +156,7 @@ int CBoKNepr09Zaklad::ZmenDatumDo(const COleDateTime& datum)
     if (!m_interval || !nepr09::IsPlatne(datum) ||
         nepr09::IsStejneDatum(datum, m_interval->m_konec))
         return 0;
-    return m_interval->SetKonec(datum);
+    return NavazujePoKonci(m_interval->SetKonec(datum));
 }
 
 int CBoKNepr09Zaklad::ZmenPrvniDen(qint16 minuty)
@@ -177,12 +192,14 @@ int CBoKNepr09Zaklad::ZmenKalendarniDny(quint16 dny)
     m_kalendarniDny = dny;
     if (!m_interval)
         return nepr09::kChybaBezIntervalu;
-    return dny != 0 && dny == m_interval->m_kalDny ? 0 : m_interval->SetPocetDnu(dny);
+    return dny != 0 && dny == m_interval->m_kalDny ? 0
+                                                   : NavazujePoKonci(m_interval->SetPocetDnu(dny));
 }
 
 int CBoKNepr09Zaklad::ZmenNavazuje(bool priznak)
 {
     m_navazuje = priznak ? 1 : 0;
+    m_navazujeCeka = false;
     return m_interval ? m_interval->SetNenavazuje(!priznak) : nepr09::kChybaBezIntervalu;
 }
 

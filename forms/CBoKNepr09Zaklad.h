@@ -61,6 +61,9 @@ public:
     qint32 m_zakazka = 0;
     qint32 m_cinnost = 0;
     qint32 m_navazuje = 0;
+    // The start was typed before the end: whether the absence continues an earlier one waits
+    // for the end (or the length).
+    bool m_navazujeCeka = false;
     qint32 m_hlaseni = 0;
     QString m_rozhodnuti;
     COleDateTime m_cekajiciDen;
@@ -82,4 +85,9 @@ protected:
     int ImportNaklady(const CAoVeta& veta);
 
     CBoInterval09* m_interval = nullptr;
+
+private:
+    // After the end or the length of an interval whose start came first: the continuation
+    // decided on the absence that ends the day before; `vysledek` is the setter's result.
+    int NavazujePoKonci(int vysledek);
 };

@@ -1,0 +1,282 @@
+// Absences the clerk types in one month that run on into the next, as the firm "Pila"
+// (UzavreneMesiceFixture: three employees on a monthly salary of 20 000 with a forty-hour week)
+// meets them: typed into "Náhrady a dávky" of the month in use, the month closed with the
+// closing wizard, the next month opened, and a closed month corrected through "Návrat do
+// Minulosti". Each month's figures are worked by hand beside the test (Labour Code 262/2006,
+// the sickness insurance act 187/2006, the premiums of 2009 and 2010: 6.5 % social and 4.5 %
+// health for the employee, 25 % and 9 % for the employer; the advance 15 % of the gross plus
+// the employer's premiums rounded up to hundreds, less the taxpayer's relief of 2 070).
+
+#include "UzavreneMesiceFixture.h"
+#include "common/CAoObdobi.h"
+#include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
+#include "db/DaoTestSupport.h"
+#include "forms/CUiKNeprNemoc09Dlg.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "views/CUiSeznamyView.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NemocPresKonecMesiceTest : public UzavreneMesiceFixture
+{
+protected:
+    // The firm from January 2010, no month closed: the clerk works in January.
+    NemocPresKonecMesiceTest() : UzavreneMesiceFixture(2010, 0) {}
+
+    // The current parts of relation 1's absence `kod` in the open month, "from-to", with
+    // ":working days:amount" when `castky`.
+    QStringList casti(quint16 kod, bool castky)
+    {
+        QStringList casti;
+        for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit) {
+            if (n.odkud != 0 || n.kod != kod)
+                continue;
+            QString cast = QStringLiteral("%1.%2-%3.%4")
+                               .arg(n.zacatek.GetDay())
+                               .arg(n.zacatek.GetMonth())
+                               .arg(n.konec.GetDay())
+                               .arg(n.konec.GetMonth());
+            if (castky)
+                cast += QStringLiteral(":%1:%2").arg(n.prac_dny).arg(n.hodnota);
+            casti << cast;
+        }
+        return casti;
+    }
+    // The employer's compensation (code 2030), the waiting days with amount 0.
+    QStringList nahrady() { return casti(2030, true); }
+    // The sickness's parts (code 2300) kept in the month.
+    QStringList nemoc() { return casti(2300, false); }
+    // The salary (code 1000) of relation 1 in the open month.
+    qint32 plat()
+    {
+        const CBoMzdaS* p = stroj().GetPracMes()->FindPomer(1)->FindPolozka(0, 1000, 1);
+        return p ? p->hodnota : -1;
+    }
+    // An item of the employee month's tax and deduction lists of origin `odkud` (0 this
+    // month's, 1 a corrected past month's difference); -1 when there is none.
+    qint32 dan(quint16 kod, quint8 odkud = 0)
+    {
+        const CBoPracMes& m = *stroj().GetPracMes();
+        for (const CBoMzdaS& p : m.m_dane)
+            if (p.odkud == odkud && p.kod == kod)
+                return p.hodnota;
+        for (const CBoSrazkaS& p : m.m_srazky)
+            if (p.odkud == odkud && p.kod == kod)
+                return p.hodnota;
+        return -1;
+    }
+    // Gross (3004), social (3016) and health (3025) premium of the employee, the advance after
+    // the relief (3008 + 3070) and the net (5099) of the open month.
+    QString vysledek()
+    {
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(dan(3004))
+            .arg(dan(3016))
+            .arg(dan(3025))
+            .arg(dan(3008) + dan(3070))
+            .arg(dan(5099));
+    }
+
+    void zadatNemoc(const QString& od, const QString& doDne)
+    {
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+        ASSERT_NO_FATAL_FAILURE(urednik::vlozitNemoc09(*m_ruce, okno(), od, doDne));
+        ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+    void uzavritAOtevrit()
+    {
+        ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    }
+};
+
+// A sickness from Monday 25 January to Wednesday 10 February 2010 typed whole in January.
+// The average: his decisive period (the last quarter of 2009) holds no work of his, so the
+// probable earnings, 20 000 over the 160 h January has to be worked = 125.00 an hour; below the
+// first reduction limit of 2010 (138.43), 90 % = 112.50, 60 % of it 67.50 an hour.
+//
+// January (fund 21 shifts with the holiday of 1 January, 168 h): 25 to 27 January wait unpaid,
+// 28 and 29 January paid, 16 h x 67.50 = 1 080; the salary 20 000 x 128 / 168 = 15 238.
+// February, once January is closed, takes the carried part: 1 February is day 8 of the
+// incapacity, 7 February day 14, so 1 to 5 February (5 shifts, 40 h) are paid, 2 700, with no
+// second waiting days; the benefit of the insurance from 8 February (day 15). The salary over
+// February's 20 shifts, 12 worked (sick 1 to 5 and 8 to 10 February): 20 000 x 12 / 20 =
+// 12 000. Social 780, health 540; employer 3 000 and 1 080; the advance's base 12 000 + 2 700
+// + 3 000 + 1 080 = 18 780, 18 800, 15 % 2 820 - 2 070 = 750; net 14 700 - 780 - 540 - 750 =
+// 12 630.
+class NemocPresUnorTest : public NemocPresKonecMesiceTest
+{
+protected:
+    void unorPoLednu()
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            zadatNemoc(QStringLiteral("25.1.2010"), QStringLiteral("10.2.2010")));
+        EXPECT_EQ(nahrady(), (QStringList{QStringLiteral("25.1-27.1:3:0"),
+                                          QStringLiteral("28.1-31.1:2:1080")}));
+        ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
+        EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.2-7.2:5:2700")});
+        EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.2-7.2"), QStringLiteral("8.2-10.2")}));
+        EXPECT_EQ(plat(), 12000);
+        EXPECT_EQ(vysledek(), QStringLiteral("14700 780 540 750 12630"));
+    }
+};
+
+// February closed in its turn, the record sheet of 2010 made in March: insured from 4 January
+// (his first shift: 1 January a holiday, 2 and 3 January a weekend) to 28 February, 56 days;
+// the days of the incapacity excluded in each month, 7 in January (25 to 31) and 10 in
+// February (1 to 10); the bases 15 238 and 12 000 (the compensation is no base).
+TEST_F(NemocPresUnorTest, TheNextMonthTakesTheCarriedPartAndTheRecordSheetItsDays)
+{
+    ASSERT_NO_FATAL_FAILURE(unorPoLednu());
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    vytvoritAExportovat(84, {[this](QWidget* w) { m_ruce->stisknout(urednik::tlacitko(w, 1)); }},
+                        44147);
+    EXPECT_EQ(SideConnection(doc().GetRegData()->GetDatabaseName())
+                  .value(QStringLiteral("SELECT group_concat(cinn_od || ' ' || cinn_do || ' ' || "
+                                        "dny || ' ' || vylouc_doby1 || ':' || vymer_zaklad1 || "
+                                        "' ' || vylouc_doby2 || ':' || vymer_zaklad2, '|') FROM "
+                                        "ZSEST_RELDP09_POJ WHERE pracovnik_id = %1")
+                             .arg(m_pracovnici[0]))
+                  .toString(),
+              QStringLiteral("2010-01-04 2010-02-28 56 7:15238 10:12000"));
+}
+
+// In February the clerk learns that the incapacity began on Wednesday 27 January and corrects
+// the start in January through "Návrat do Minulosti". January: 27 to 29 January wait, nothing
+// paid; the salary 20 000 x 144 / 168 = 17 142.86, 17 143 (was 15 238 with the compensation
+// 1 080: gross 16 318). Social 1 114.30, 1 115 (was 991), health 771.44, 772 (was 686); the
+// advance's base 17 143 + 4 286 + 1 543 = 22 972, 23 000, 3 450 - 2 070 = 1 380 (was 1 155).
+// February again: 1 February is day 6, 9 February day 14: 1 to 5, 8 and 9 February paid, 7
+// shifts, 56 h x 67.50 = 3 780; the benefit from 10 February. The salary stays 12 000; the
+// advance's base 12 000 + 3 780 + 3 000 + 1 080 = 19 860, 19 900, 2 985 - 2 070 = 915. The
+// difference of January comes with it: gross 17 143 - 16 318 = +825, social +124, health +86,
+// advance +225. Net 15 780 - 780 - 540 - 915 + 825 - 124 - 86 - 225 = 13 935.
+TEST_F(NemocPresUnorTest, FebruaryFollowsTheStartCorrectedInClosedJanuary)
+{
+    ASSERT_NO_FATAL_FAILURE(unorPoLednu());
+    nacistPracovnika(QStringLiteral("Absolon"));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+    ASSERT_NO_FATAL_FAILURE(
+        upravit(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("Nemoc"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKNeprNemoc09Dlg*>(w))
+                return false;
+            urednik::psat(w, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("27.1.2010"));
+            m_ruce->stisknout(urednik::tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(nahrady(),
+              (QStringList{QStringLiteral("27.1-29.1:3:0"), QStringLiteral("30.1-31.1:0:0")}));
+    EXPECT_EQ(plat(), 17143);
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
+
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.2-9.2:7:3780")});
+    EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.2-9.2"), QStringLiteral("10.2-10.2")}));
+    EXPECT_EQ(plat(), 12000);
+    EXPECT_EQ(dan(3004, 1), 825);
+    EXPECT_EQ(dan(3016, 1), 124);
+    EXPECT_EQ(dan(3025, 1), 86);
+    EXPECT_EQ(dan(3008, 1), 225);
+    EXPECT_EQ(vysledek(), QStringLiteral("15780 780 540 915 13935"));
+}
+
+// The clerk's other way with a note that says the incapacity goes on: in January the sickness
+// typed to the month's end, 25 to 31 January; January closed; in February its continuation
+// typed from 1 to 20 February, the start before the end as the form is filled. It is the same
+// incapacity, so no waiting days come again: 1 February is day 8, 7 February day 14; the
+// employer pays 1 to 5 February (5 shifts, 40 h x 67.50 = 2 700) and the benefit of the
+// insurance runs from 8 February (day 15). The salary over the 5 shifts worked of 20,
+// 20 000 x 5 / 20 = 5 000; gross 7 700; social 6.5 % of 5 000 = 325, health 4.5 % = 225 (the
+// minimum base less the 20 sick days of 28, 8 000 x 8 / 28 = 2 285.71, lies below 5 000);
+// employer 1 250 and 450; the advance's base 5 000 + 2 700 + 1 250 + 450 = 9 400, 1 410, all
+// taken by the relief; net 7 700 - 325 - 225 = 7 150. (Taken as a new incapacity it would
+// wait 1 to 3 February and pay 4, 5 and 8 to 12 February, 3 780.)
+TEST_F(NemocPresKonecMesiceTest, AContinuationTypedInTheNextMonthWaitsNoMore)
+{
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("25.1.2010"), QStringLiteral("31.1.2010")));
+    EXPECT_EQ(nahrady(),
+              (QStringList{QStringLiteral("25.1-27.1:3:0"), QStringLiteral("28.1-31.1:2:1080")}));
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("1.2.2010"), QStringLiteral("20.2.2010")));
+    EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.2-7.2:5:2700")});
+    EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.2-7.2"), QStringLiteral("8.2-20.2")}));
+    EXPECT_EQ(plat(), 5000);
+    EXPECT_EQ(vysledek(), QStringLiteral("7700 325 225 0 7150"));
+}
+
+// A sickness from Sunday 20 December 2009 to Friday 15 January 2010, typed in December; the firm
+// from January 2009, November closed. An incapacity keeps the rules of the day it began: the
+// employer's 14 calendar days (20 December to 2 January), the average of its start.
+// The average of the third quarter of 2009: 60 000 over the hours worked, July 22 shifts
+// (6 July a holiday), August 21, September 21 (28 September a holiday), 64 x 8 = 512 h:
+// 117.1875, 117.19; below the reduction limit of 2009 (137.55) and of 2010 (138.43) alike,
+// 90 % = 105.471, 60 % of it 63.2826 an hour.
+// December (fund 23 shifts, 184 h): 21 to 23 December wait unpaid; 24 and 25 December, public
+// holidays on working days for which the monthly salary is not cut, and 28 to 31 December are
+// paid: 6 shifts, 48 h x 63.2826 = 3 037.56, 3 038. The salary 20 000 x 14 / 23 = 12 173.91,
+// 12 174. Social 791.31, 792; health 547.83, 548; employer 3 044 and 1 096; the advance's base
+// 12 174 + 3 038 + 3 044 + 1 096 = 19 352, 19 400, 2 910 - 2 070 = 840; net 15 212 - 792 - 548
+// - 840 = 13 032.
+// January 2010 (fund 21 shifts with the holiday of 1 January, 168 h): 1 January, a holiday on a
+// Friday and day 13, is paid at the incapacity's average (not the new quarter's), 8 h x
+// 63.2826 = 506.26, 506; the benefit of the insurance from 3 January (day 15). The salary over
+// the 10 shifts left (sick 1, 4 to 8 and 11 to 15 January): 20 000 x 10 / 21 = 9 523.81, 9 524.
+// Social 619.06, 620; health 428.58, 429; employer 2 381 and 857; the advance's base 9 524 +
+// 506 + 2 381 + 857 = 13 268, 13 300, 1 995, all of it taken by the relief; net 10 030 - 620 -
+// 429 = 8 981.
+class NemocPresRokTest : public NemocPresKonecMesiceTest
+{
+protected:
+    NemocPresRokTest()
+    {
+        m_rok = 2009;
+        m_mesicu = 11;
+    }
+};
+
+TEST_F(NemocPresRokTest, EachYearsMonthTakesItsDaysOfTheIncapacity)
+{
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("20.12.2009"), QStringLiteral("15.1.2010")));
+    EXPECT_EQ(nahrady(), (QStringList{QStringLiteral("20.12-23.12:3:0"),
+                                      QStringLiteral("24.12-31.12:6:3038")}));
+    EXPECT_EQ(plat(), 12174);
+    EXPECT_EQ(vysledek(), QStringLiteral("15212 792 548 840 13032"));
+
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+    EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.1-2.1:1:506")});
+    EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.1-2.1"), QStringLiteral("3.1-15.1")}));
+    EXPECT_EQ(plat(), 9524);
+    EXPECT_EQ(vysledek(), QStringLiteral("10030 620 429 0 8981"));
+}
+
+// The same incapacity typed month by month: 20 to 31 December in December, December closed,
+// then 1 to 15 January in January. The January part continues it: no waiting days, 1 January
+// (day 13) paid at the average of the incapacity's start, 117.19 (not the new quarter's 118.58,
+// which would give 8 x 0.6 x 0.9 x 118.58 = 512.23, 512), so the same 506 and the same month as
+// above.
+TEST_F(NemocPresRokTest, AContinuationTypedInTheNewYearKeepsTheAverageOfItsStart)
+{
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("20.12.2009"), QStringLiteral("31.12.2009")));
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("1.1.2010"), QStringLiteral("15.1.2010")));
+    EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.1-2.1:1:506")});
+    EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.1-2.1"), QStringLiteral("3.1-15.1")}));
+    EXPECT_EQ(plat(), 9524);
+    EXPECT_EQ(vysledek(), QStringLiteral("10030 620 429 0 8981"));
+}
+
+} // namespace
