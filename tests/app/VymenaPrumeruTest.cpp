@@ -10,12 +10,14 @@ class VymenaPrumeruTest : public TriPracovniciTest
 protected:
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
 
-    // Adam's record of the relation `klic` with the hourly average `prumer` in hundredths.
-    static QString prumer(const QString& klic, const QString& prumer)
+    // The record of the relation `klic` of the employee of the personal number `cislo` (Adam's
+    // by default) with the hourly average `prumer` in hundredths.
+    static QString prumer(const QString& klic, const QString& prumer,
+                          const QString& cislo = QStringLiteral("101"))
     {
         return QStringList{QStringLiteral("@58"),
                            QString(),
-                           QStringLiteral("101"),
+                           cislo,
                            klic,
                            prumer,
                            QString(),
@@ -60,4 +62,27 @@ TEST_F(VymenaPrumeruTest, RefusedAveragesAreLoggedWithTheirLinesAndTheGoodOneIsS
                                                   "2147483647 (haléře za hodinu)!"),
                            chyba + chybneCislo}));
     EXPECT_EQ(ulozenyPrumer(), 16000);
+}
+
+// An employee the file names again after another one is opened as his first records left him,
+// not from rows read before them (as rows read ahead for several employees at once would be).
+// Adam's average of 150.00 Kč an hour is stored by a first import; the second file raises it to
+// 160.00, gives Bedřich his own, and sets Adam's back to 150.00: 15 000 hundredths stay. Opened
+// from his rows as they stood before his first run, Adam's last record would seem to change
+// nothing, and the 16 000 his first run stored would stay.
+TEST_F(VymenaPrumeruTest, AnEmployeeNamedAgainAfterAnotherIsReadAsHisFirstRecordsLeftHim)
+{
+    const QString puvodni = prumer(QStringLiteral(":1"), QStringLiteral("15000"));
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(m_folder.file("puvodni.txt"), {puvodni}));
+    ASSERT_TRUE(importovatBezPrepoctu(m_folder.file("puvodni.txt")));
+    ASSERT_EQ(ulozenyPrumer(), 15000);
+
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(
+        m_folder.file("znovu.txt"),
+        {prumer(QStringLiteral(":1"), QStringLiteral("16000")),
+         prumer(QStringLiteral(":1"), QStringLiteral("14000"), QStringLiteral("102")), puvodni}));
+    ASSERT_TRUE(importovatBezPrepoctu(m_folder.file("znovu.txt")));
+    // Every record is applied: the log, which takes the refused ones, stays empty.
+    EXPECT_EQ(importLog("znovu.log"), QStringList());
+    EXPECT_EQ(ulozenyPrumer(), 15000);
 }
