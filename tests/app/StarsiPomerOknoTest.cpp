@@ -34,6 +34,10 @@ class StarsiPomerTest : public PrvniMesicTest
 {
 };
 
+class StarsiPomerRokTest : public prvni_rok::PrvniRokTest
+{
+};
+
 // January 2010: 21 weekdays with 1 January, a public holiday, 168 hours; ill from Monday 11 to
 // Friday 22 January, 10 working days, 80 hours.
 //   salary 25 000 x (168 - 80) / 168 = 13 095.24                                   13 095
@@ -94,7 +98,7 @@ TEST_F(StarsiPomerTest, TheFirstQuartersSicknessesAreCompensatedFromTheTypedAver
 // 21 / 21 = 1 twelfth of 20 days, 1.67, 1,5 days to the nearest half day. The end pays the
 // holiday not taken (section 222 (2)): 1,5 + 3 = 4,5 days, 36 hours at the typed average
 // 150.00 = 5 400.
-TEST_F(StarsiPomerTest, ALeaverIsPaidLastYearsHolidayTypedAndThisYearsAtTheTypedAverage)
+TEST_F(StarsiPomerRokTest, ALeaverIsPaidLastYearsHolidayTypedAndThisYearsAtTheTypedAverage)
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(horak(), false));
@@ -138,11 +142,14 @@ TEST_F(StarsiPomerTest, ALeaverIsPaidLastYearsHolidayTypedAndThisYearsAtTheTyped
     const QString radky = listek.join(u'\n');
     EXPECT_TRUE(listek.contains(QStringLiteral("Proplacená dovolená|4 a půl dne|36:00|5 400")))
         << radky.toStdString();
-}
 
-class StarsiPomerRokTest : public prvni_rok::PrvniRokTest
-{
-};
+    // His end is notified to the health insurer (act 48/1997, section 10 (1)), on his last
+    // day; no start is, as he was registered since 2003.
+    const QString zmeny =
+        pdf(prvni_rok::kFormulare, 28, QStringLiteral("zmeny-zp-konec.PDF")).join(u'\n');
+    obsahuje(zmeny, QStringLiteral("O 6603150004 Horak Karel 31 1 2010"), "insurer's notice");
+    EXPECT_FALSE(zmeny.contains(QStringLiteral("P 6603150004"))) << zmeny.toStdString();
+}
 
 // Ill from Monday 4 to Friday 29 January 2010, past the employer's 14 days, so the clerk prints
 // the attachment to the sickness claim for the social security office. By hand (sickness
@@ -173,6 +180,33 @@ TEST_F(StarsiPomerRokTest, TheFirstMonthsClaimGivesTheYearBeforeAndTheRelationsS
           "Listopad 2009 0 0 Prosinec 2009 0 0 Celkem 0 0"})
         obsahuje(zadost[0], QString::fromUtf8(text), "claim attachment");
     EXPECT_FALSE(zadost[0].contains(QStringLiteral("2003 0"))) << zadost[0].toStdString();
+}
+
+// January's notice of changes to the health insurer: Petr Dvořák, who starts on 1 January 2010,
+// is registered on that day (health insurance act 48/1997, section 10 (1): the employer notifies
+// the start of employment); Karel Horák, employed and insured since 2003, was registered then and
+// is no change. Before, he was notified as starting on 1 January 2010, because the data hold no
+// notice of before their first month.
+TEST_F(StarsiPomerRokTest, TheFirstMonthsNoticeToTheInsurerRegistersOnlyTheNewcomer)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(horak(), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("25000")));
+    Osoba dvorak = horak();
+    dvorak.rodneCislo = QStringLiteral("750410/1231");
+    dvorak.osobniCislo = QStringLiteral("2");
+    dvorak.prijmeni = QStringLiteral("Dvořák");
+    dvorak.jmeno = QStringLiteral("Petr");
+    dvorak.zacatek = QStringLiteral("1.1.2010");
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dvorak, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("25000")));
+
+    const QString zmeny =
+        pdf(prvni_rok::kFormulare, 28, QStringLiteral("zmeny-zp-starsi.PDF")).join(u'\n');
+    obsahuje(zmeny, QStringLiteral("P 7504101231 Dvorak Petr 1 1 2010"), "insurer's notice");
+    EXPECT_FALSE(zmeny.contains(QStringLiteral("6603150004"))) << zmeny.toStdString();
 }
 
 } // namespace starsi_pomer
