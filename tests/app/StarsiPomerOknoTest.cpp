@@ -32,6 +32,24 @@ Osoba horak()
 
 class StarsiPomerTest : public PrvniMesicTest
 {
+protected:
+    // His sickness from `od` to `doDne` on the certificate `doklad` typed into the absence list,
+    // then his slip: the 80 hours worked at the typed average, the salary's row `plat`, the
+    // compensation of 56 hours.
+    void nemocNaListku(const QString& od, const QString& doDne, const QString& doklad,
+                       const QString& plat)
+    {
+        ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+        ASSERT_NO_FATAL_FAILURE(
+            vlozitNemoc(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()), od, doDne, doklad));
+        const QStringList listek = urednik::radkyListku(okno());
+        const std::string radky = listek.join(u'\n').toStdString();
+        EXPECT_TRUE(listek.contains(QStringLiteral("Odpracováno|80:00|Prům. výdělek|150,00")))
+            << radky;
+        EXPECT_TRUE(listek.contains(plat)) << radky;
+        EXPECT_EQ(listek.filter(QRegularExpression(QStringLiteral("56:00\\|4 419$"))).size(), 1)
+            << radky;
+    }
 };
 
 class StarsiPomerRokTest : public prvni_rok::PrvniRokTest
@@ -61,34 +79,14 @@ TEST_F(StarsiPomerTest, TheFirstQuartersSicknessesAreCompensatedFromTheTypedAver
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(horak(), false));
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("25000")));
-    ASSERT_NO_FATAL_FAILURE(ukazat(44141));
-    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
-                                        QStringLiteral("11.1.2010"), QStringLiteral("22.1.2010"),
-                                        QStringLiteral("7654322")));
-
-    const QStringList listek = urednik::radkyListku(okno());
-    const QString radky = listek.join(u'\n');
-    EXPECT_TRUE(listek.contains(QStringLiteral("Odpracováno|80:00|Prům. výdělek|150,00")))
-        << radky.toStdString();
-    EXPECT_TRUE(listek.contains(QStringLiteral("Základní plat|25 000|88:00|13 095")))
-        << radky.toStdString();
-    EXPECT_EQ(listek.filter(QRegularExpression(QStringLiteral("56:00\\|4 419$"))).size(), 1)
-        << radky.toStdString();
-
+    ASSERT_NO_FATAL_FAILURE(nemocNaListku(QStringLiteral("11.1.2010"), QStringLiteral("22.1.2010"),
+                                          QStringLiteral("7654322"),
+                                          QStringLiteral("Základní plat|25 000|88:00|13 095")));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Horák")));
-    ASSERT_NO_FATAL_FAILURE(ukazat(44141));
-    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
-                                        QStringLiteral("1.2.2010"), QStringLiteral("12.2.2010"),
-                                        QStringLiteral("7654323")));
-    const QStringList unor = urednik::radkyListku(okno());
-    const QString radkyUnora = unor.join(u'\n');
-    EXPECT_TRUE(unor.contains(QStringLiteral("Odpracováno|80:00|Prům. výdělek|150,00")))
-        << radkyUnora.toStdString();
-    EXPECT_TRUE(unor.contains(QStringLiteral("Základní plat|25 000|80:00|12 500")))
-        << radkyUnora.toStdString();
-    EXPECT_EQ(unor.filter(QRegularExpression(QStringLiteral("56:00\\|4 419$"))).size(), 1)
-        << radkyUnora.toStdString();
+    ASSERT_NO_FATAL_FAILURE(nemocNaListku(QStringLiteral("1.2.2010"), QStringLiteral("12.2.2010"),
+                                          QStringLiteral("7654323"),
+                                          QStringLiteral("Základní plat|25 000|80:00|12 500")));
 }
 
 // He leaves on 31 January 2010. The clerk has typed the 3 days of his 2009 holiday not taken,
