@@ -205,6 +205,20 @@ TEST_F(StarsiPomerRokTest, TheFirstMonthsNoticeToTheInsurerRegistersOnlyTheNewco
         pdf(prvni_rok::kFormulare, 28, QStringLiteral("zmeny-zp-starsi.PDF")).join(u'\n');
     obsahuje(zmeny, QStringLiteral("P 7504101231 Dvorak Petr 1 1 2010"), "insurer's notice");
     EXPECT_FALSE(zmeny.contains(QStringLiteral("6603150004"))) << zmeny.toStdString();
+
+    // February: Petr Dvořák leaves on 28 February and is deregistered on that day; Karel Horák
+    // goes on registered, with no notice.
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKXPomerFrm::kCmd));
+    psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("28.2.2010"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const QString unor =
+        pdf(prvni_rok::kFormulare, 28, QStringLiteral("zmeny-zp-unor.PDF")).join(u'\n');
+    obsahuje(unor, QStringLiteral("O 7504101231 Dvorak Petr 28 2 2010"), "insurer's notice");
+    EXPECT_FALSE(unor.contains(QStringLiteral("6603150004"))) << unor.toStdString();
 }
 
 } // namespace starsi_pomer
