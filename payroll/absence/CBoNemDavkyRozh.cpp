@@ -277,8 +277,9 @@ bool CBoNemDavkyRozh::SpoctiRozhodneObdobi(const CAoObdobi& mesic, const COleDat
     if (mesic.GetRok() != 0) {
         std::list<RozhPomerSkutecny> ostatni;
         const RozhPomerSkutecny vlastni(*m_stroj, *pracMes, *m_pomer, ostatni);
-        const NemDavkyRozhObdobi obdobi =
-            SpoctiRozhodneObdobiNemoc(vlastni, mesic, rozhPravidla09(*m_pomer, mesic), predDnem);
+        const NemDavkyRozhObdobi obdobi = SpoctiRozhodneObdobiNemoc(
+            vlastni, mesic, rozhPravidla09(*m_pomer, mesic), predDnem,
+            m_stroj->GetKontext().GetCasovyStav().GetObdobiZacatekZpracovani());
         m_mesice = obdobi.mesice;
         m_obdobiOd = obdobi.od;
         m_obdobiDo = obdobi.doDne;

@@ -80,7 +80,8 @@ CAoRozhObdMes CAoRozhObdMes::Rozdil(const CAoRozhObdMes& m) const
 
 NemDavkyRozhObdobi SpoctiRozhodneObdobiNemoc(const NemDavkyRozhPomer& pomer,
                                              const CAoObdobi& rozhodnyMesic, bool pravidla09,
-                                             const COleDateTime& predDnem)
+                                             const COleDateTime& predDnem,
+                                             const CAoObdobi& prvniZpracovany)
 {
     NemDavkyRozhObdobi vysledek;
     vysledek.zacatekZamestnani = pomer.GetZacatek();
@@ -147,6 +148,8 @@ NemDavkyRozhObdobi SpoctiRozhodneObdobiNemoc(const NemDavkyRozhPomer& pomer,
         }
         if (i == 12) {
             if (vysledek.celkem.IsPlatny())
+                break;
+            if (prvniZpracovany.GetRok() != 0 && f.IsBefore(prvniZpracovany))
                 break;
             vysledek.mesice.clear();
             vysledek.celkem = CAoRozhObdMes();

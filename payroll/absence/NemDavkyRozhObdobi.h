@@ -64,7 +64,11 @@ struct NemDavkyRozhObdobi
 // continues. `pravidla09`: the relation is judged by the rules from 2009, which never reach
 // before January 2009. `predDnem` is the day before the insured event: when the insurance began
 // in the decisive month itself, no month lies before the event and the period runs from the
-// start of the insurance to that day.
+// start of the insurance to that day. `prvniZpracovany` is the firm's first processed month
+// (none by default): the months before it are months the data hold no figures of, so twelve
+// months reaching before it stay the period, their bases left to the clerk, and the walk does
+// not go on through the years before on account of bases it has never had.
 NemDavkyRozhObdobi SpoctiRozhodneObdobiNemoc(const NemDavkyRozhPomer& pomer,
                                              const CAoObdobi& rozhodnyMesic, bool pravidla09,
-                                             const COleDateTime& predDnem = InitDatumNull());
+                                             const COleDateTime& predDnem = InitDatumNull(),
+                                             const CAoObdobi& prvniZpracovany = CAoObdobi());

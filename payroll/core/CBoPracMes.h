@@ -1158,6 +1158,8 @@ public:
         CAoObdobi aktualni;
         CAoObdobi vUziti;
         const CBoSlozkyStav* slozky = nullptr;
+        // The firm's first processed month; none when the data reach back without limit.
+        CAoObdobi zacatek;
     };
     // The last step of computing the month: nothing for a month before the current period
     // or with `potlacit`; otherwise the month's and later automatic notices that are neither

@@ -187,6 +187,62 @@ bool hlaseniZPNavazujiciKod(quint16 kod)
     return (kod >= 2400 && kod <= 2405) || kod == 2450;
 }
 
+// The registrations of the rebuild. An employee insured by a relation that ran on the last day
+// before the firm's first processed month was registered with his insurer before the data
+// begin, though they hold no notice of it: he counts as registered with the insurer of his
+// month until the first notice the data hold, so that his first month makes no registration
+// and his leaving its deregistration.
+class HlaseniZPRegistrace
+{
+public:
+    HlaseniZPRegistrace(const CBoMzdyStroj& stroj, const CBoPracMes& mesic,
+                        const CAoObdobi& zacatek)
+        : m_stroj(stroj)
+    {
+        if (zacatek.GetRok() == 0)
+            return;
+        const COleDateTime predZacatkem = hlaseniZPPosledniDen(zacatek.GetPrev());
+        const bool pojisten =
+            std::any_of(mesic.m_pomery.begin(), mesic.m_pomery.end(), [&](const CBoPomerMes& p) {
+                return p.GetPomer() && hlaseniZPHlasit(p) &&
+                       hlaseniZPBezi(*p.GetPomer(), predZacatkem);
+            });
+        const CBoMzdaS* p1 = nullptr;
+        const CBoMzdaS* p2 = nullptr;
+        mesic.FindZdrPojPolozky(p1, p2);
+        if (pojisten && p1)
+            m_pojistovna = p1->pocjed;
+    }
+
+    bool Je(const COleDateTime& den) const
+    {
+        return m_stroj.IsRegisteredAt(den, true) || predZpracovanim(den);
+    }
+    bool JeU(qint32 pojistovna, const COleDateTime& den) const
+    {
+        return m_stroj.IsRegisteredWithInsurerAt(pojistovna, den, true) ||
+               (pojistovna != 0 && pojistovna == m_pojistovna && predZpracovanim(den));
+    }
+
+private:
+    // No registration or deregistration in force lies before the day.
+    bool predZpracovanim(const COleDateTime& den) const
+    {
+        if (m_pojistovna == 0)
+            return false;
+        return std::none_of(m_stroj.m_hlaseni.begin(), m_stroj.m_hlaseni.end(),
+                            [&den](const CAoHlaseniZPS& h) {
+                                const quint8 faze = h.GetFaze();
+                                return h.zruseno != 1 && (faze == 1 || faze == 2) &&
+                                       (h.GetDruh() == 6 || h.GetDruh() == 7) &&
+                                       hlaseniZPPlatne(h.datum) && h.datum < den;
+                            });
+    }
+
+    const CBoMzdyStroj& m_stroj;
+    qint32 m_pojistovna = 0;
+};
+
 } // namespace
 
 void CBoPracMes::RebuildHlaseniZP(CBoMzdyStroj& stroj, qint32 potlacit)
@@ -198,6 +254,7 @@ void CBoPracMes::RebuildHlaseniZP(CBoMzdyStroj& stroj, qint32 potlacit)
     kontext.aktualni = mesic->GetAktualniObdobi();
     kontext.vUziti = mesic->GetObdobi();
     kontext.slozky = &mesic->GetSlozkyStav();
+    kontext.zacatek = mesic->GetCasovyStav().GetObdobiZacatekZpracovani();
     RebuildHlaseniZP(stroj, potlacit, kontext);
 }
 
@@ -488,6 +545,7 @@ void CBoPracMes::BuildHlaseniZPMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext
     bool budePojisten = false;
     std::array<quint8, 31> pojisteno{};
     MarkPojisteneDny(m, bylPojisten, budePojisten, pojisteno);
+    const HlaseniZPRegistrace registrace(stroj, *this, kontext.zacatek);
 
     // Starts and ends of the relations whose health insurance was decided for the month.
     std::array<quint8, 31> zacatky{};
@@ -547,28 +605,26 @@ void CBoPracMes::BuildHlaseniZPMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext
     // The insurer of the day before: the previous one on the first day, the current one after.
     const HlaseniZPPojistovna* predchozi = &stavy.predchozi;
     const HlaseniZPPojistovna& soucasna = stavy.soucasna;
-    bool predtimPojisten = bylPojisten && stroj.IsRegisteredAt(konecPm, true);
+    bool predtimPojisten = bylPojisten && registrace.Je(konecPm);
     COleDateTime denPred = konecPm;
     den = hlaseniZPDen(m, 1);
     for (int d = 1; d <= pocetDnu; ++d, denPred = den, AddDny(den, 1)) {
         const std::size_t i = std::size_t(d - 1);
         const bool dnes = pojisteno[i] != 0;
         if (d == 1 && zmenaNaZacatku && dnes) {
-            if (predtimPojisten &&
-                stroj.IsRegisteredWithInsurerAt(predchozi->pojistovna, denPred, true) &&
-                stroj.IsRegisteredWithInsurerAt(predchozi->pojistovna, den, true))
+            if (predtimPojisten && registrace.JeU(predchozi->pojistovna, denPred) &&
+                registrace.JeU(predchozi->pojistovna, den))
                 AddOdhlaseniZP(stroj, *predchozi, pm, denPred, klicPm, zadano);
-            if (!stroj.IsRegisteredAt(den, true))
+            if (!registrace.Je(den))
                 AddPrihlaseniZP(stroj, soucasna, m, den, klicM, zadano);
         }
         if ((predtimPojisten && !dnes) || skoncilPredtim) {
-            if (stroj.IsRegisteredWithInsurerAt(predchozi->pojistovna, den, true))
+            if (registrace.JeU(predchozi->pojistovna, den))
                 AddOdhlaseniZP(stroj, *predchozi, m, denPred, klicM, zadano);
         }
-        if (((d != 1 && !predtimPojisten && dnes) || (zacatky[i] && dnes)) &&
-            !stroj.IsRegisteredAt(den, true))
+        if (((d != 1 && !predtimPojisten && dnes) || (zacatky[i] && dnes)) && !registrace.Je(den))
             AddPrihlaseniZP(stroj, soucasna, m, den, klicM, zadano);
-        if (d == 1 && dnes && !stroj.IsRegisteredAt(den, true))
+        if (d == 1 && dnes && !registrace.Je(den))
             AddPrihlaseniZP(stroj, soucasna, m, den, klicM, zadano);
         predtimPojisten = dnes;
         skoncilPredtim = konce[i] != 0;
@@ -577,7 +633,7 @@ void CBoPracMes::BuildHlaseniZPMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext
 
     const COleDateTime konecM = hlaseniZPPosledniDen(m);
     const bool naKonci = pojisteno[std::size_t(pocetDnu - 1)] != 0;
-    const bool prihlasen = stroj.IsRegisteredWithInsurerAt(soucasna.pojistovna, konecM, true);
+    const bool prihlasen = registrace.JeU(soucasna.pojistovna, konecM);
     if (zmenaNaKonci ? (prihlasen && naKonci) : (naKonci && !budePojisten && prihlasen))
         AddOdhlaseniZP(stroj, soucasna, m, konecM, klicM, zadano);
 
@@ -604,26 +660,25 @@ void CBoPracMes::BuildHlaseniZPDalsiMesic(CBoMzdyStroj& stroj, const HlaseniZPKo
     bool budePojisten = false;
     std::array<quint8, 31> pojisteno{};
     MarkDnyPomeruDalsiMesic(n, bylPojisten, budePojisten, pojisteno);
+    const HlaseniZPRegistrace registrace(stroj, *this, kontext.zacatek);
 
     const int pocetDnu = hlaseniZPPocetDnu(n);
-    bool predtimPojisten = bylPojisten && stroj.IsRegisteredAt(konecM, true);
+    bool predtimPojisten = bylPojisten && registrace.Je(konecM);
     // The days of the month are real dates, each the day after the one before.
     COleDateTime den = hlaseniZPDen(n, 1);
     for (int d = 1; d <= pocetDnu; ++d, AddDny(den, 1)) {
         const std::size_t i = std::size_t(d - 1);
         const bool dnes = pojisteno[i] != 0;
         if (d == 1 && zmenaNaKonci && dnes) {
-            if (predtimPojisten &&
-                stroj.IsRegisteredWithInsurerAt(predchozi->pojistovna, konecM, true) &&
-                stroj.IsRegisteredWithInsurerAt(predchozi->pojistovna, den, true))
+            if (predtimPojisten && registrace.JeU(predchozi->pojistovna, konecM) &&
+                registrace.JeU(predchozi->pojistovna, den))
                 AddOdhlaseniZP(stroj, *predchozi, m, konecM, klicM, klicN);
-            if (!stroj.IsRegisteredAt(den, true))
+            if (!registrace.Je(den))
                 AddPrihlaseniZP(stroj, soucasna, n, den, klicN, klicN);
         }
-        if (d != 1 && !predtimPojisten && dnes && !stroj.IsRegisteredAt(den, true))
+        if (d != 1 && !predtimPojisten && dnes && !registrace.Je(den))
             AddPrihlaseniZP(stroj, soucasna, n, den, klicN, klicN);
-        if (d == 1 && dnes && !stroj.IsRegisteredAt(den, true) &&
-            !stroj.IsRegisteredAt(konecM, true))
+        if (d == 1 && dnes && !registrace.Je(den) && !registrace.Je(konecM))
             AddPrihlaseniZP(stroj, soucasna, n, den, klicN, klicN);
         predtimPojisten = dnes;
         predchozi = &soucasna;
@@ -631,7 +686,7 @@ void CBoPracMes::BuildHlaseniZPDalsiMesic(CBoMzdyStroj& stroj, const HlaseniZPKo
 
     const COleDateTime konecN = hlaseniZPPosledniDen(n);
     if (pojisteno[std::size_t(pocetDnu - 1)] && !budePojisten &&
-        stroj.IsRegisteredWithInsurerAt(soucasna.pojistovna, konecN, true))
+        registrace.JeU(soucasna.pojistovna, konecN))
         AddOdhlaseniZP(stroj, soucasna, n, konecN, klicN, klicN);
 
     AddHlaseniStatniPojistenci(stroj, soucasna, n, klicN, klicN);

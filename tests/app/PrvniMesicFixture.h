@@ -25,6 +25,7 @@
 #include "forms/CUiKOrgFrm.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKProhlaseniFrm.h"
+#include "forms/CUiKPrumvydFrm.h"
 #include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiKSocpojFrm.h"
 #include "forms/CUiKSrazkaPsh.h"
@@ -125,6 +126,8 @@ struct Osoba
     int nepodepsal = CUiKProhlaseniFrm::kIdZalohova;
     // The last day of the relation, empty when it goes on.
     QString konec = {};
+    // The average hourly earnings typed on the average step, empty for none.
+    QString prumer = {};
 };
 
 // The program started as `scripts/run` starts it, on empty settings and data folders.
@@ -262,6 +265,8 @@ protected:
                 psat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdUvazekProcenta, osoba.uvazek);
                 obrazek(QStringLiteral("07-uvazek"));
             }
+            if (dalsi == 44088 && !osoba.prumer.isEmpty())
+                psat(okno()->GetViewWidget(), CUiKPrumvydFrm::kIdZadany, osoba.prumer);
         }
         obrazek(QStringLiteral("08-konec-kroku"));
         m_ruce->zpravy.clear();

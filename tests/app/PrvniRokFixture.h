@@ -28,6 +28,7 @@
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CUiVyberELDP09.h"
 #include "ui/CUiVyberZapList.h"
+#include "ui/CUiVyberZmenyZP.h"
 #include "views/CUiFiltrPMediaView.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiVSestavView.h"
@@ -86,6 +87,11 @@ protected:
             // The kind and months of the pension record sheets, confirmed as offered.
             if (auto* eldp = qobject_cast<CUiVyberELDP09*>(w)) {
                 m_ruce->stisknout(tlacitko(eldp, CUiVyberELDP09::kIdcOk));
+                return true;
+            }
+            // The days of the notice of changes to the insurer, confirmed as offered.
+            if (auto* zmeny = qobject_cast<CUiVyberZmenyZP*>(w)) {
+                m_ruce->stisknout(tlacitko(zmeny, CUiVyberZmenyZP::kIdcOk));
                 return true;
             }
             return false;

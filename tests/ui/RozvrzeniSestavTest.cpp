@@ -28,8 +28,18 @@ protected:
         for (int i = 0; i < 48; ++i) {
             const QByteArray prijmeni = QStringLiteral("Novotná-Procházková%1").arg(i).toUtf8();
             const QByteArray rc = rodneCislo(cislo);
-            const qint32 id = pojistenec({prijmeni.constData(), "Marie Alžběta", rc.constData(),
-                                          20000 + 1000 * i, kZpVzp, rc.constData(), false});
+            PojistenecZP z{prijmeni.constData(),
+                           "Marie Alžběta",
+                           rc.constData(),
+                           20000 + 1000 * i,
+                           kZpVzp,
+                           rc.constData(),
+                           false};
+            // Every other one started in the month, which the notice of changes to the insurer
+            // lists; the others have worked since 2005.
+            if (i % 2 == 0)
+                z.zacatek = InitDatum(2010, 3, 1);
+            const qint32 id = pojistenec(z);
             if (i % 2 == 1)
                 naUcet(id, QStringLiteral("7700%1").arg(i));
         }

@@ -1,0 +1,224 @@
+// An employee whose relation is older than the firm's processing: "Pila" is processed from
+// January 2010 and Karel Horák has worked for it since 1 March 2003. The program holds none of
+// his earnings of 2009, so the clerk types the average of the last quarter of 2009, worked out
+// from his old pay sheets, on the average step of the new employee.
+
+#include "PrvniRokFixture.h"
+#include "forms/CUiKXPDovolFrm.h"
+#include "forms/CUiKXPomerFrm.h"
+#include "views/CUiPomerKonecDlg.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace starsi_pomer {
+
+using namespace prvni_mesic;
+
+// 660315/0004: a man born on 15 March 1966 (660315000 mod 11 = 4, the check digit).
+Osoba horak()
+{
+    Osoba osoba{QStringLiteral("660315/0004"),
+                QStringLiteral("1"),
+                QStringLiteral("Horák"),
+                QStringLiteral("Karel"),
+                {},
+                true,
+                QString(),
+                QStringLiteral("1.3.2003")};
+    osoba.prumer = QStringLiteral("150,00");
+    return osoba;
+}
+
+class StarsiPomerTest : public PrvniMesicTest
+{
+protected:
+    // His sickness from `od` to `doDne` on the certificate `doklad` typed into the absence list,
+    // then his slip: the 80 hours worked at the typed average, the salary's row `plat`, the
+    // compensation of 56 hours.
+    void nemocNaListku(const QString& od, const QString& doDne, const QString& doklad,
+                       const QString& plat)
+    {
+        ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+        ASSERT_NO_FATAL_FAILURE(
+            vlozitNemoc(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()), od, doDne, doklad));
+        const QStringList listek = urednik::radkyListku(okno());
+        const std::string radky = listek.join(u'\n').toStdString();
+        EXPECT_TRUE(listek.contains(QStringLiteral("Odpracováno|80:00|Prům. výdělek|150,00")))
+            << radky;
+        EXPECT_TRUE(listek.contains(plat)) << radky;
+        EXPECT_EQ(listek.filter(QRegularExpression(QStringLiteral("56:00\\|4 419$"))).size(), 1)
+            << radky;
+    }
+};
+
+class StarsiPomerRokTest : public prvni_rok::PrvniRokTest
+{
+};
+
+// January 2010: 21 weekdays with 1 January, a public holiday, 168 hours; ill from Monday 11 to
+// Friday 22 January, 10 working days, 80 hours.
+//   salary 25 000 x (168 - 80) / 168 = 13 095.24                                   13 095
+//   worked 168 - 80 - 8 (1 January, paid but not worked) = 80 hours
+//   the average in use is the one typed, 150.00 (his decisive period, the last quarter of
+//     2009, lies before the processing; he worked in it, so the probable average of a new
+//     employee, 25 000 / 160 = 156.25, is not his)
+//   reduced by the 2010 limits: 138.43 x 90 % + (150.00 - 138.43) x 60 % = 124.587 + 6.942
+//     = 131.53
+//   compensation (Labour Code 2010, section 192): 11-13 January unpaid, 14-22 January within
+//     the first 14 days, 14, 15, 18-22 January, 7 days, 56 hours: 56 x 0.6 x 131.53 = 4 419.41
+//                                                                                     4 419
+// February 2010: 20 weekdays, 160 hours; ill again from Monday 1 to Friday 12 February, 10 days,
+// 80 hours, a new incapacity. The decisive period is still the last quarter of 2009, so the
+// average typed in January is still his:
+//   salary 25 000 x (160 - 80) / 160                                              12 500
+//   1-3 February unpaid; 4, 5, 8-12 February, 7 days, 56 hours: 56 x 0.6 x 131.53    4 419
+TEST_F(StarsiPomerTest, TheFirstQuartersSicknessesAreCompensatedFromTheTypedAverage)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(horak(), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("25000")));
+    ASSERT_NO_FATAL_FAILURE(nemocNaListku(QStringLiteral("11.1.2010"), QStringLiteral("22.1.2010"),
+                                          QStringLiteral("7654322"),
+                                          QStringLiteral("Základní plat|25 000|88:00|13 095")));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Horák")));
+    ASSERT_NO_FATAL_FAILURE(nemocNaListku(QStringLiteral("1.2.2010"), QStringLiteral("12.2.2010"),
+                                          QStringLiteral("7654323"),
+                                          QStringLiteral("Základní plat|25 000|80:00|12 500")));
+}
+
+// He leaves on 31 January 2010. The clerk has typed the 3 days of his 2009 holiday not taken,
+// which the program has no figures of, as last year's holiday on his holiday page. His 2010
+// right: 21 days worked in January (its 21 weekdays; 1 January, a public holiday paid by the
+// salary, counts), under 60, so the holiday for days worked (Labour Code 2010, section 214):
+// 21 / 21 = 1 twelfth of 20 days, 1.67, 1,5 days to the nearest half day. The end pays the
+// holiday not taken (section 222 (2)): 1,5 + 3 = 4,5 days, 36 hours at the typed average
+// 150.00 = 5 400.
+TEST_F(StarsiPomerRokTest, ALeaverIsPaidLastYearsHolidayTypedAndThisYearsAtTheTypedAverage)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(horak(), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("25000")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKXPDovolFrm::kCmd));
+    ASSERT_NE(dynamic_cast<CUiKXPDovolFrm*>(okno()->GetViewWidget()), nullptr);
+    m_ruce->zpravy.clear();
+    psat(okno()->GetViewWidget(), CUiKXPDovolFrm::kIdLonska, QStringLiteral("3"));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(zbyvaDovolene(QStringLiteral("Horák")), QStringLiteral("23 dnů"));
+
+    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKXPomerFrm::kCmd));
+    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget()), nullptr);
+    int dotazu = 0;
+    QString dnu;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dlg = qobject_cast<CUiPomerKonecDlg*>(w);
+        if (!dlg)
+            return false;
+        ++dotazu;
+        auto* proplatit =
+            qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdProplatit));
+        auto* popis = qobject_cast<QLabel*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdDnu));
+        if (proplatit && proplatit->isVisible()) {
+            dnu = popis ? popis->text().trimmed() : QString();
+            QTest::mouseClick(proplatit, Qt::LeftButton, {}, QPoint(5, proplatit->height() / 2));
+        }
+        m_ruce->stisknout(tlacitko(dlg, 1));
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("31.1.2010"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    vyckat([&] { return dotazu > 0 && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(dotazu, 1);
+    EXPECT_EQ(dnu, QStringLiteral("(4,5 dnů)"));
+
+    const QStringList listek = urednik::radkyListku(okno());
+    const QString radky = listek.join(u'\n');
+    EXPECT_TRUE(listek.contains(QStringLiteral("Proplacená dovolená|4 a půl dne|36:00|5 400")))
+        << radky.toStdString();
+
+    // His end is notified to the health insurer (act 48/1997, section 10 (1)), on his last
+    // day; no start is, as he was registered since 2003.
+    const QString zmeny =
+        pdf(prvni_rok::kFormulare, 28, QStringLiteral("zmeny-zp-konec.PDF")).join(u'\n');
+    obsahuje(zmeny, QStringLiteral("O 6603150004 Horak Karel 31 1 2010"), "insurer's notice");
+    EXPECT_FALSE(zmeny.contains(QStringLiteral("P 6603150004"))) << zmeny.toStdString();
+}
+
+// Ill from Monday 4 to Friday 29 January 2010, past the employer's 14 days, so the clerk prints
+// the attachment to the sickness claim for the social security office. By hand (sickness
+// insurance act 187/2006 in its 2010 wording, section 18 (1)): the decisive period is the
+// twelve calendar months before January 2010, 1 January to 31 December 2009, all of which he
+// was insured in; he has been employed since 1 March 2003, the relation's start. The data hold
+// no base of 2009, so its months are listed with none, for the clerk to complete from his old
+// sheets, and nothing is excluded. Before, the missing bases sent the walk back through the
+// years to his start: a period of 3 March to 31 December 2003 standing as "Rok 2003".
+TEST_F(StarsiPomerRokTest, TheFirstMonthsClaimGivesTheYearBeforeAndTheRelationsStart)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(horak(), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("25000")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                        QStringLiteral("4.1.2010"), QStringLiteral("29.1.2010"),
+                                        QStringLiteral("7654324")));
+    const QStringList zadost =
+        pdf(prvni_rok::kFormulare, 83, QStringLiteral("zadost-starsi-pomer.PDF"));
+    ASSERT_FALSE(zadost.isEmpty());
+    for (const char* text :
+         {"Horak", "Je u nas zamestnan/a od: 1. 3.2003",
+          "Rozhodne obdobi od3): 1. 1.2009 do: 31.12.2009",
+          "Leden 2009 0 0 Unor 2009 0 0 Brezen 2009 0 0 Duben 2009 0 0 Kveten 2009 0 0 "
+          "Cerven 2009 0 0 Cervenec 2009 0 0 Srpen 2009 0 0 Zari 2009 0 0 Rijen 2009 0 0 "
+          "Listopad 2009 0 0 Prosinec 2009 0 0 Celkem 0 0"})
+        obsahuje(zadost[0], QString::fromUtf8(text), "claim attachment");
+    EXPECT_FALSE(zadost[0].contains(QStringLiteral("2003 0"))) << zadost[0].toStdString();
+}
+
+// January's notice of changes to the health insurer: Petr Dvořák, who starts on 1 January 2010,
+// is registered on that day (health insurance act 48/1997, section 10 (1): the employer notifies
+// the start of employment); Karel Horák, employed and insured since 2003, was registered then and
+// is no change. Before, he was notified as starting on 1 January 2010, because the data hold no
+// notice of before their first month.
+TEST_F(StarsiPomerRokTest, TheFirstMonthsNoticeToTheInsurerRegistersOnlyTheNewcomer)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(horak(), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("25000")));
+    Osoba dvorak = horak();
+    dvorak.rodneCislo = QStringLiteral("750410/1231");
+    dvorak.osobniCislo = QStringLiteral("2");
+    dvorak.prijmeni = QStringLiteral("Dvořák");
+    dvorak.jmeno = QStringLiteral("Petr");
+    dvorak.zacatek = QStringLiteral("1.1.2010");
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dvorak, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("25000")));
+
+    const QString zmeny =
+        pdf(prvni_rok::kFormulare, 28, QStringLiteral("zmeny-zp-starsi.PDF")).join(u'\n');
+    obsahuje(zmeny, QStringLiteral("P 7504101231 Dvorak Petr 1 1 2010"), "insurer's notice");
+    EXPECT_FALSE(zmeny.contains(QStringLiteral("6603150004"))) << zmeny.toStdString();
+
+    // February: Petr Dvořák leaves on 28 February and is deregistered on that day; Karel Horák
+    // goes on registered, with no notice.
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKXPomerFrm::kCmd));
+    psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("28.2.2010"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const QString unor =
+        pdf(prvni_rok::kFormulare, 28, QStringLiteral("zmeny-zp-unor.PDF")).join(u'\n');
+    obsahuje(unor, QStringLiteral("O 7504101231 Dvorak Petr 28 2 2010"), "insurer's notice");
+    EXPECT_FALSE(unor.contains(QStringLiteral("6603150004"))) << unor.toStdString();
+}
+
+} // namespace starsi_pomer
