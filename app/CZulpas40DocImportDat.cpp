@@ -1295,6 +1295,7 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     QThreadPool::globalInstance()->start([uvolnit = std::move(radky)]() mutable { uvolnit = {}; });
     progress->EndWaitCursor();
     progress.reset();
+    log.Flush();
     logSoubor->Commit();
     DokoncitImportPracovniku(true, logCesta);
     if (zruseni.Zruseno() && m_pLoginZpravy)

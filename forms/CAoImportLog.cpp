@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QStringBuilder>
 #include <QStringView>
+#include <utility>
 
 namespace {
 
@@ -27,13 +28,48 @@ void CAoImportLog::WriteLine(const char16_t* prefix, const QString& text)
     ++m_pocetRadku;
     const QStringView zacatekRadku(prefix);
     if (m_pZarizeni) {
-        m_bajty.resize(zacatekRadku.size() + m_kodovac.requiredSpace(text.size()) + 2);
+        // A log that keeps no lines (a line for every record) gathers them into pieces: handed
+        // over one by one, a line cost more in the device's write than in its encoding.
+        m_bajty.resize(m_zapsano + zacatekRadku.size() + m_kodovac.requiredSpace(text.size()) + 2);
         char* const zacatek = m_bajty.data();
-        char* konec = m_kodovac.appendToBuffer(ascii(zacatek, zacatekRadku), text);
+        char* konec = m_kodovac.appendToBuffer(ascii(zacatek + m_zapsano, zacatekRadku), text);
         *konec++ = '\r';
         *konec++ = '\n';
-        m_pZarizeni->write(zacatek, konec - zacatek);
+        m_zapsano = konec - zacatek;
+        constexpr qsizetype kKus = 16384;
+        if (m_drzetRadky || m_zapsano >= kKus)
+            Flush();
     }
     if (m_drzetRadky)
         m_radky.append(zacatekRadku % text);
+}
+
+CAoImportLog::CAoImportLog(CAoImportLog&& jiny) noexcept
+    : m_pZarizeni(jiny.m_pZarizeni), m_drzetRadky(jiny.m_drzetRadky),
+      m_kodovac(std::move(jiny.m_kodovac)), m_bajty(std::move(jiny.m_bajty)),
+      m_zapsano(std::exchange(jiny.m_zapsano, 0)), m_radky(std::move(jiny.m_radky)),
+      m_pocetRadku(jiny.m_pocetRadku)
+{
+}
+
+CAoImportLog& CAoImportLog::operator=(CAoImportLog&& jiny) noexcept
+{
+    if (this == &jiny)
+        return *this;
+    Flush();
+    m_pZarizeni = jiny.m_pZarizeni;
+    m_drzetRadky = jiny.m_drzetRadky;
+    m_kodovac = std::move(jiny.m_kodovac);
+    m_bajty = std::move(jiny.m_bajty);
+    m_zapsano = std::exchange(jiny.m_zapsano, 0);
+    m_radky = std::move(jiny.m_radky);
+    m_pocetRadku = jiny.m_pocetRadku;
+    return *this;
+}
+
+void CAoImportLog::Flush()
+{
+    if (m_pZarizeni && m_zapsano > 0)
+        m_pZarizeni->write(m_bajty.constData(), m_zapsano);
+    m_zapsano = 0;
 }

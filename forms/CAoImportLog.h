@@ -19,11 +19,21 @@ public:
 
     CAoImportLog() = default;
     // `drzetRadky` false: the lines go to the device alone, as a large import's log does (a line
-    // for every record), which would otherwise hold its whole file again.
+    // for every record), which would otherwise hold its whole file again; they are handed to it
+    // a few thousand bytes at a time, the rest by Flush (before the device is put in its place)
+    // or at the end of the log.
     explicit CAoImportLog(QIODevice* zarizeni, bool drzetRadky = true)
         : m_pZarizeni(zarizeni), m_drzetRadky(drzetRadky || !zarizeni)
     {
     }
+    ~CAoImportLog() { Flush(); }
+    // A log moved takes the lines not yet handed over with it; one assigned to hands over its
+    // own first.
+    CAoImportLog(CAoImportLog&& jiny) noexcept;
+    CAoImportLog& operator=(CAoImportLog&& jiny) noexcept;
+
+    // Hands the device the lines not yet handed to it.
+    void Flush();
 
     void WriteChyba(const QString& text) { WriteLine(kChyba, text); }
     void WriteVarovani(const QString& text) { WriteLine(kVarovani, text); }
@@ -41,7 +51,9 @@ private:
     QIODevice* m_pZarizeni = nullptr;
     bool m_drzetRadky = true;
     QStringEncoder m_kodovac{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    // The encoded lines not yet handed to the device.
     QByteArray m_bajty;
+    qsizetype m_zapsano = 0;
     QStringList m_radky;
     qsizetype m_pocetRadku = 0;
 };

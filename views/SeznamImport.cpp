@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -186,31 +187,53 @@ bool jeEscapovany(char16_t znak)
     return znak == kOddelovac || znak == kEscape || znak == u'n' || znak == u'r';
 }
 
-// A field of the program's own file with its escapes read back.
-QString bezEscape(QStringView usek)
+// A field of the program's own file with its escapes read back, written at `zapis` (room for
+// the field's length); where its text ends.
+char16_t* zapsatBezEscape(QStringView usek, char16_t* zapis)
 {
-    QString text;
-    text.reserve(usek.size());
     for (qsizetype i = 0; i < usek.size(); ++i) {
         const char16_t znak = usek[i].unicode();
         if (znak == kEscape && i + 1 < usek.size() && jeEscapovany(usek[i + 1].unicode())) {
             const char16_t dalsi = usek[++i].unicode();
-            text += dalsi == u'n' ? QChar(u'\n') : dalsi == u'r' ? QChar(u'\r') : QChar(dalsi);
+            *zapis++ = dalsi == u'n' ? u'\n' : dalsi == u'r' ? u'\r' : dalsi;
         } else {
-            text += QChar(znak);
+            *zapis++ = znak;
         }
     }
+    return zapis;
+}
+
+QString bezEscape(QStringView usek)
+{
+    QString text(usek.size(), Qt::Uninitialized);
+    char16_t* const zacatek = reinterpret_cast<char16_t*>(text.data());
+    text.truncate(zapsatBezEscape(usek, zacatek) - zacatek);
     return text;
 }
 
-} // namespace
+// A field of an exchange file's line: its text trimmed, as it stands in the line, and whether
+// escapes are read in it.
+struct UsekVymeny
+{
+    QStringView usek;
+    bool sEscape = false;
+};
 
-QStringList RozdelitVetuVymeny(QStringView radek, bool escape)
+// The characters as QStringView::trimmed leaves them; a field whose edges are printable ASCII
+// (most are) is taken as it stands without the call.
+QStringView orezanyUsek(const char16_t* zacatek, const char16_t* konec)
+{
+    const auto tisknutelny = [](char16_t znak) { return znak > u' ' && znak < u'\x7f'; };
+    if (zacatek == konec || (tisknutelny(*zacatek) && tisknutelny(konec[-1])))
+        return QStringView(zacatek, konec);
+    return QStringView(zacatek, konec).trimmed();
+}
+
+// The fields of an exchange file's line, handed to `pole` in the line's order.
+template <typename Pole> void projitVetuVymeny(QStringView radek, bool escape, Pole&& pole)
 {
     const char16_t* const znaky = radek.utf16();
     const char16_t* const konec = znaky + radek.size();
-    QStringList pole;
-    pole.reserve(pocetOddelovacu(znaky, konec) + 1);
     const char16_t* p = znaky;
     for (;;) {
         const char16_t* const zacatek = p;
@@ -224,14 +247,29 @@ QStringList RozdelitVetuVymeny(QStringView radek, bool escape)
         }
         // White space is trimmed as written, before the escapes are read: an escaped line
         // break at a field's edge stays.
-        const QStringView usek = QStringView(zacatek, p).trimmed();
+        const QStringView usek = orezanyUsek(zacatek, p);
         // Every separator ends one field; what follows the last is one only when not blank.
         if (p != konec || !usek.isEmpty())
-            pole.append(sEscape ? bezEscape(usek) : vetaPoleBezEscape(usek, false));
+            pole(UsekVymeny{usek, sEscape});
         if (p == konec)
             break;
         ++p;
     }
+}
+
+QString poleVymeny(const UsekVymeny& usek)
+{
+    return usek.sEscape ? bezEscape(usek.usek) : vetaPoleBezEscape(usek.usek, false);
+}
+
+} // namespace
+
+QStringList RozdelitVetuVymeny(QStringView radek, bool escape)
+{
+    QStringList pole;
+    pole.reserve(pocetOddelovacu(radek.utf16(), radek.utf16() + radek.size()) + 1);
+    projitVetuVymeny(radek, escape,
+                     [&pole](const UsekVymeny& usek) { pole.append(poleVymeny(usek)); });
     return pole;
 }
 
@@ -276,10 +314,59 @@ void sdiletBlok(QStringList& pole)
     }
 }
 
+// A list's line split by RozdelitVetu, its fields in one block.
+QStringList rozdelitVetuVBloku(QStringView radek, bool orezat)
+{
+    QStringList pole = RozdelitVetu(radek, orezat);
+    sdiletBlok(pole);
+    return pole;
+}
+
+// An exchange file's line split by RozdelitVetuVymeny with its fields in one block, as
+// sdiletBlok leaves them: each field is written straight into the block, where a text of its
+// own made first and copied took a twentieth of a new firm's import in allocations.
+QStringList rozdelitVetuVymenyVBloku(QStringView radek, bool escape)
+{
+    QVarLengthArray<UsekVymeny, 64> useky;
+    qsizetype delka = 0;
+    qsizetype neprazdnych = 0;
+    projitVetuVymeny(radek, escape, [&](const UsekVymeny& usek) {
+        useky.append(usek);
+        // A field with escapes is never empty: read back it is at most as long as written.
+        if (!usek.usek.isEmpty()) {
+            delka += usek.usek.size() + 1;
+            ++neprazdnych;
+        }
+    });
+    // The list is made as long as the line has fields and filled in place.
+    QStringList pole(useky.size());
+    QString* dalsi = pole.data();
+    if (neprazdnych < 2) {
+        for (const UsekVymeny& usek : useky)
+            *dalsi++ = poleVymeny(usek);
+        return pole;
+    }
+    QString blok(delka - 1, Qt::Uninitialized);
+    char16_t* zapis = reinterpret_cast<char16_t*>(blok.data());
+    for (const UsekVymeny& usek : useky) {
+        if (usek.usek.isEmpty()) {
+            *dalsi++ = vetaPoleBezEscape(usek.usek, false);
+            continue;
+        }
+        char16_t* const zacatek = zapis;
+        zapis = usek.sEscape ? zapsatBezEscape(usek.usek, zapis)
+                             : std::copy_n(usek.usek.utf16(), usek.usek.size(), zapis);
+        *zapis = u'\0';
+        *dalsi++ = sdilenyUsek(blok, zacatek, zapis - zacatek);
+        ++zapis;
+    }
+    return pole;
+}
+
 // `radky` gives its lines up to the result: the CR is cut (where `rezatCR`) from a text none
 // other shares, which copies nothing.
 // How a line is split into its fields, and the choice handed to it (trimming for the lists,
-// escapes for the exchange files).
+// escapes for the exchange files); the fields share one block.
 using Rozdelovac = QStringList (*)(QStringView, bool);
 
 void rozdelitUsek(QString* radky, Rozdelovac rozdelit, bool volba, bool rezatCR, qsizetype od,
@@ -291,7 +378,6 @@ void rozdelitUsek(QString* radky, Rozdelovac rozdelit, bool volba, bool rezatCR,
         if (rezatCR && cil.radek.endsWith(u'\r'))
             cil.radek.chop(1);
         cil.pole = rozdelit(cil.radek, volba);
-        sdiletBlok(cil.pole);
     }
 }
 
@@ -368,7 +454,7 @@ std::vector<RozdelenyRadek> RozdelitRadky(QStringList radky, bool orezat, int vl
     // Made the list's own before the threads take its lines, each thread its own: a caller's
     // list shared with it keeps its texts.
     QString* const texty = radky.data();
-    return rozdelitVlakny(texty, radky.size(), &RozdelitVetu, orezat, true, vlakna);
+    return rozdelitVlakny(texty, radky.size(), &rozdelitVetuVBloku, orezat, true, vlakna);
 }
 
 std::vector<RozdelenyRadek> RozdelitText(QString text, bool orezat, int vlakna)
@@ -377,7 +463,7 @@ std::vector<RozdelenyRadek> RozdelitText(QString text, bool orezat, int vlakna)
         return RozdelitRadky(text.split(u'\n'), orezat, vlakna);
     QStringList radky = radkyVeBloku(text);
     text.clear();
-    return rozdelitVlakny(radky.data(), radky.size(), &RozdelitVetu, orezat, false, vlakna);
+    return rozdelitVlakny(radky.data(), radky.size(), &rozdelitVetuVBloku, orezat, false, vlakna);
 }
 
 std::vector<RozdelenyRadek> RozdelitTextVymeny(QString text, int vlakna)
@@ -387,7 +473,8 @@ std::vector<RozdelenyRadek> RozdelitTextVymeny(QString text, int vlakna)
         return {};
     QStringList radky = radkyVeBloku(text);
     text.clear();
-    return rozdelitVlakny(radky.data(), radky.size(), &RozdelitVetuVymeny, escape, false, vlakna);
+    return rozdelitVlakny(radky.data(), radky.size(), &rozdelitVetuVymenyVBloku, escape, false,
+                          vlakna);
 }
 
 bool JeSouborZulpas(QStringView text)

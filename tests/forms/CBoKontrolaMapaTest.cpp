@@ -351,6 +351,7 @@ TEST_F(CBoKMapaTest, ALogKeepingNoLinesWritesTheSameBytesAndCountsThem)
     sRadky.WriteOk(u"řádek 7"_qs);
     EXPECT_TRUE(bezRadku.GetRadky().isEmpty());
     EXPECT_EQ(bezRadku.GetPocetRadku(), 4);
+    bezRadku.Flush();
     EXPECT_EQ(nedrzici.data(), drzici.data());
     EXPECT_TRUE(nedrzici.data().endsWith(u">>>OK:      \třádek 7\r\n"_qs.toUtf8()));
 }
@@ -383,6 +384,7 @@ TEST(CAoImportLogTest, EachLineIsWrittenAsTheUtf8OfTheWholeLine)
             soubor.open(QIODevice::WriteOnly);
             CAoImportLog log(&soubor, drzet);
             log.WriteOk(pripad.text);
+            log.Flush();
             EXPECT_EQ(soubor.data(), pripad.bajty) << drzet;
             if (drzet) {
                 ASSERT_EQ(log.GetRadky().size(), 1);
@@ -390,6 +392,39 @@ TEST(CAoImportLogTest, EachLineIsWrittenAsTheUtf8OfTheWholeLine)
             }
         }
     }
+}
+
+// A log keeping no lines hands the device only whole lines, every one in the order written, and
+// all of them by Flush or by its end: a log of some thousand records reads back byte for byte.
+TEST(CAoImportLogTest, ALargeLogWithoutItsLinesReachesTheDeviceWhole)
+{
+    QByteArray cekane;
+    QBuffer soubor;
+    soubor.open(QIODevice::WriteOnly);
+    {
+        CAoImportLog log(&soubor, false);
+        for (int i = 0; i < 3000; ++i) {
+            const QString text = QStringLiteral("@%1|Dvořák|řádek|%2").arg(i % 40).arg(i);
+            if (i % 7 == 0) {
+                log.WriteChyba(text);
+                cekane += ">>>Error:   \t" + text.toUtf8() + "\r\n";
+            } else {
+                log.WriteOk(text);
+                cekane += ">>>OK:      \t" + text.toUtf8() + "\r\n";
+            }
+            // Whatever reached the device so far ends with a whole line.
+            if (!soubor.data().isEmpty() && i % 97 == 0) {
+                ASSERT_TRUE(cekane.startsWith(soubor.data()) && soubor.data().endsWith("\r\n"))
+                    << i;
+            }
+        }
+        EXPECT_LT(soubor.data().size(), cekane.size());
+        log.Flush();
+        EXPECT_EQ(soubor.data(), cekane);
+        log.WriteVarovani(QStringLiteral("konec"));
+        cekane += ">>>Warning: \tkonec\r\n";
+    }
+    EXPECT_EQ(soubor.data(), cekane);
 }
 
 // Filling the controls applies the rule states; a read-only form shows every control disabled

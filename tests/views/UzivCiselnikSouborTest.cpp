@@ -1,6 +1,7 @@
 #include "views/UzivCiselnikSoubor.h"
 
 #include "KonfFixture.h"
+#include "common/CAoVeta.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "platform/CodePage.h"
 #include "views/SeznamImport.h"
@@ -204,6 +205,67 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
             EXPECT_EQ(r.pole, RozdelitVetu(r.radek, true)) << text.toStdString();
         }
         EXPECT_EQ(radky, cekane) << text.toStdString();
+    }
+}
+
+TEST(SeznamImportRadekTest, AnExchangeFileSplitsAsItsLinesDoOneByOne)
+{
+    // The program's own file (the mark first) reads "\|", "\\" and "\n" back; another system's
+    // file keeps its backslashes as text. Blanks around a field go (a no-break space too); an empty
+    // field between two separators stays, one blank after the last does not.
+    const QString radky =
+        QStringLiteral("@1| a\\|b |\\\\|x\\ny|\r\n@2|||c\n|7\r\n@3|   \n9\n@4|p\\q|\u00a0\u00e9\t");
+    const QString znacka = QString::fromUtf16(kZnackaVymeny);
+    const std::vector<QStringList> sEscape = {
+        {znacka},
+        {"@1", "a|b", "\\", "x\ny"},
+        {"@2", "", "", "c"},
+        {"", "7"},
+        {"@3"},
+        {"9"},
+        {"@4", "p\\q", QStringLiteral("\u00e9")},
+    };
+    const std::vector<QStringList> bezEscape = {
+        {"@1", "a\\", "b", "\\\\", "x\\ny"},      {"@2", "", "", "c"}, {"", "7"}, {"@3"}, {"9"},
+        {"@4", "p\\q", QStringLiteral("\u00e9")},
+    };
+    // Repeated past a few thousand lines, so that the split also runs on threads.
+    constexpr int kOpakovani = 2000;
+    for (const bool sZnackou : {true, false}) {
+        const std::vector<QStringList>& cekane = sZnackou ? sEscape : bezEscape;
+        QString text = sZnackou ? znacka + QStringLiteral("\r\n") : QString();
+        for (int i = 0; i < kOpakovani; ++i)
+            text += radky + u'\n';
+        text.chop(1);
+        for (const int vlakna : {1, 3}) {
+            const std::vector<RozdelenyRadek> rozdelene = RozdelitTextVymeny(text, vlakna);
+            const size_t naOpakovani = cekane.size() - (sZnackou ? 1 : 0);
+            ASSERT_EQ(rozdelene.size(), naOpakovani * kOpakovani + (sZnackou ? 1 : 0));
+            int chyb = 0;
+            for (size_t i = 0; i < rozdelene.size() && chyb < 5; ++i) {
+                const RozdelenyRadek& radek = rozdelene[i];
+                const size_t vzor =
+                    sZnackou ? (i == 0 ? 0 : 1 + (i - 1) % naOpakovani) : i % naOpakovani;
+                bool spravne = radek.pole == cekane[vzor] &&
+                               radek.pole == RozdelitVetuVymeny(radek.radek, sZnackou);
+                // Each field ends where its text does, and none is null.
+                for (const QString& pole : radek.pole)
+                    spravne = spravne && !pole.isNull() && pole.constData()[pole.size()] == u'\0';
+                if (!spravne) {
+                    ++chyb;
+                    ADD_FAILURE() << sZnackou << " threads " << vlakna << ", line " << i << ": "
+                                  << radek.radek.toStdString();
+                }
+            }
+            // A field changed changes no other field of its line.
+            RozdelenyRadek zmeneny = rozdelene[sZnackou ? 1 : 0];
+            zmeneny.pole[1][0] = u'Z';
+            zmeneny.pole[1].append(QStringLiteral("!!"));
+            QStringList cekany = cekane[sZnackou ? 1 : 0];
+            cekany[1] = u'Z' + cekany[1].mid(1) + QStringLiteral("!!");
+            EXPECT_EQ(zmeneny.pole, cekany);
+            EXPECT_EQ(rozdelene[sZnackou ? 1 : 0].pole, cekane[sZnackou ? 1 : 0]);
+        }
     }
 }
 
