@@ -9,6 +9,7 @@
 #include "db/DaoValues.h"
 #include "db/RozborSelectu.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cctype>
@@ -1018,11 +1019,18 @@ QString CDaoBlokPracovniku::seznamJson(const QList<qint32>& pracovnici)
     std::string seznam(std::size_t(pracovnici.size()) * 12 + 2, '\0');
     char* kam = seznam.data();
     char* const konec = kam + seznam.size();
+    // An employee the list names twice is named once: the rows are handed by his id to his
+    // first place, and a second mention would give every row of his twice.
+    QSet<qint32> uvedeni;
+    uvedeni.reserve(pracovnici.size());
     *kam++ = '[';
-    for (qsizetype i = 0; i < pracovnici.size(); ++i) {
-        if (i)
+    for (const qint32 pracovnik : pracovnici) {
+        if (uvedeni.contains(pracovnik))
+            continue;
+        if (!uvedeni.isEmpty())
             *kam++ = ',';
-        kam = std::to_chars(kam, konec, pracovnici[i]).ptr;
+        uvedeni.insert(pracovnik);
+        kam = std::to_chars(kam, konec, pracovnik).ptr;
     }
     *kam++ = ']';
     return QString::fromLatin1(seznam.data(), kam - seznam.data());

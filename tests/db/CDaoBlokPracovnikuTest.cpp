@@ -225,6 +225,28 @@ TEST_F(BlokPracovnikuTest, ABlockOfAnotherSizeReadsWithTheSelectPreparedForTheFi
     EXPECT_EQ(pripraveno, 1);
 }
 
+// A list that names an employee twice still gives him his own rows once, from his first place:
+// twice over, his save would insert the yearly rows again and fail on their key.
+TEST_F(BlokPracovnikuTest, AnEmployeeTheBlockNamesTwiceGetsHisOwnRowsOnce)
+{
+    for (const BlokDotaz& dotaz : kBlokDotazy) {
+        SCOPED_TRACE(dotaz.nazev);
+        std::map<qint32, QStringList> ocekavane;
+        for (const qint32 p : m_blok)
+            ocekavane[p] = radky(dotaz, p);
+        ASSERT_FALSE(ocekavane[100].isEmpty());
+
+        CDaoTransScopeGuard transakce(m_data.GetTransScope());
+        m_data.GetTransScope().BeginTrans();
+        const QList<qint32> dvakrat{100, 101, 100, 102};
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, dvakrat);
+        for (const qint32 p : dvakrat) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(radky(dotaz, p), ocekavane[p]);
+        }
+    }
+}
+
 TEST_F(BlokPracovnikuTest, AnEmployeeOrFirmOutsideTheBlockIsReadFromTheDatabase)
 {
     const QStringList mimo = radky(kBlokDotazy[0], 200);
