@@ -60,9 +60,7 @@ bool CBoExportTxt::SmiPrepsat(const QString& cesta) const
 QString CBoExportTxt::NelzePrepsat(const QString& cesta)
 {
     const QByteArray nazev = QFile::encodeName(cesta);
-    struct stat stav
-    {
-    };
+    struct stat stav = {};
     if (::lstat(nazev.constData(), &stav) != 0 || !S_ISREG(stav.st_mode))
         return {};
     // Opened as a writer would open it, but not emptied; a FIFO put in its place meanwhile
