@@ -115,6 +115,8 @@ bool CBoExportSestPDF::PrintInto(platform::PrivateFolder& slozka, CBoSestavyVyst
 bool CBoExportSestPDF::PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& param,
                                  const QString& cesta, const CBoNumIntervals& stranky)
 {
+    if (const QString nelze = NelzePrepsat(cesta); !nelze.isEmpty())
+        return Nezdar(nelze) != 0;
     if (!SmiPrepsat(cesta))
         return false;
     // The printer writes the document by its name: in a private folder of the program's own
@@ -182,6 +184,10 @@ int CBoExportSestPDF::PrintFiles(const std::vector<Soubor>& soubory, CBoSestavyV
             // A failure keeps the documents finished before it, a Cancel does not. Each
             // document asks before it replaces a file of its name, a group's as an employee's:
             // a file replaced unasked would be lost.
+            if (const QString nelze = NelzePrepsat(s.cesta); !nelze.isEmpty()) {
+                Nezdar(nelze);
+                return nezdar(s.cesta);
+            }
             if (!SmiPrepsat(s.cesta))
                 return nezdar(s.cesta);
             const QString docasny = QStringLiteral("%1.pdf").arg(i + 1, 6, 10, QLatin1Char('0'));

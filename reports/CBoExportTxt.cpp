@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +24,7 @@ constexpr int kChybaZapisu = 6176;
 constexpr int kZarizeniNepripraveno = 5134;
 constexpr int kDiskZaplnen = 5135;
 constexpr int kNevejdeSe = 43001;
+constexpr int kNelzePrepsat = 49660;
 // A file's bytes written since they last went to the disk, before they are sent there.
 constexpr qint64 kExportNaDisk = qint64(1) << 21;
 
@@ -53,6 +57,24 @@ bool CBoExportTxt::SmiPrepsat(const QString& cesta) const
     return !QFileInfo::exists(cesta) || !m_otazka || m_otazka(platform::tr(kOtazkaPrepsat));
 }
 
+QString CBoExportTxt::NelzePrepsat(const QString& cesta)
+{
+    const QByteArray nazev = QFile::encodeName(cesta);
+    struct stat stav = {};
+    if (::lstat(nazev.constData(), &stav) != 0 || !S_ISREG(stav.st_mode))
+        return {};
+    // Opened as a writer would open it, but not emptied; a FIFO put in its place meanwhile
+    // does not hold the export.
+    const int fd =
+        ::open(nazev.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    return platform::formatPrintf(platform::tr(kNelzePrepsat),
+                                  {QDir::toNativeSeparators(cesta), qt_error_string(errno)});
+}
+
 bool CBoExportTxt::OpenFile()
 {
     AbortFile();
@@ -73,6 +95,9 @@ bool CBoExportTxt::OpenFile()
         m_chybaSouboru = platform::SymLinkRefusedText(m_cesta);
         return false;
     }
+    m_chybaSouboru = NelzePrepsat(m_cesta);
+    if (!m_chybaSouboru.isEmpty())
+        return false;
     if (!SmiPrepsat(m_cesta)) {
         // Declined: the writer reports its own failure text; the file stays as it was.
         return false;

@@ -102,6 +102,11 @@ public:
     // Whether a file may be written at the path: it does not exist, or the overwrite question
     // (when one is set) says yes.
     bool SmiPrepsat(const QString& cesta) const;
+    // The message of a file at `cesta` that the export may not replace: a file standing there
+    // that this process cannot open for reading and writing (kept from change by its owner or
+    // the system), which the staged write would otherwise replace unasked. Empty when no file
+    // stands there or it opens; a link under the name is refused on its own.
+    static QString NelzePrepsat(const QString& cesta);
     // The clerk's yes to the question `text` through the overwrite question; no when none is
     // set, so that nothing is removed unasked.
     bool Zeptat(const QString& text) const { return m_otazka && m_otazka(text); }

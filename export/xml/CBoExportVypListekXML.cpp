@@ -31,6 +31,7 @@
 #include <exception>
 #include <iterator>
 #include <span>
+#include <stdexcept>
 #include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -493,6 +494,8 @@ int CBoExportVypListekXML::WriteJedenSoubor(const std::vector<qint32>& pracovnic
 {
     if (pracovnici.empty())
         return 0;
+    if (const QString nelze = NelzePrepsat(m_cesta); !nelze.isEmpty())
+        throw std::runtime_error(nelze.toStdString());
     ZacitKroky(int(pracovnici.size()));
     const CAoXMLNodePtr root = ZacitSoubor(m_cesta);
     for (const qint32 id : pracovnici)

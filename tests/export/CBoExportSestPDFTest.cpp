@@ -6,6 +6,7 @@
 #include "reports/CBoSestavyVystup.h"
 #include "reports/stores/CDBSestavy.h"
 #include "support/FileBytes.h"
+#include "support/NemennySoubor.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -116,6 +117,46 @@ TEST(CBoExportSestPDFTest, FileTargetInTheExportFolder)
     // No writer for a report without one.
     EXPECT_FALSE(
         zapisovace.Vytvor(CBoExportDruh::Zadny, 5, sestava(QStringLiteral("R")), data, info));
+}
+
+// The clerk types the name of a document that stands in the folder and that nobody may change
+// (the file system's immutable flag, which root feels too): nothing is printed, the export
+// fails naming the file and why, and the document stays byte for byte as it was.
+TEST(CBoExportSestPDFTest, ADocumentThatCannotBeReplacedIsRefusedBeforeThePrint)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    CBoExportTxtInfo info(5, 0, 1, {}, [](CBoExportTxtInfo& nastaveni) {
+        // What the dialog's confirmation does with the name typed over the offered one.
+        CBoExportTxtInfo nove(nastaveni.KodLst(), nastaveni.TypLst(), 0);
+        EXPECT_EQ(nove.SetSettings(nastaveni.m_cil, QStringLiteral("rekap.pdf"),
+                                   nastaveni.GetFolder(), -1, -1, {}, {}, {}, {}),
+                  0);
+        nastaveni.PrevzitNastaveni(nove);
+        return true;
+    });
+    CBoExportZapisovaceZakladni zapisovace(slozka.path());
+    const std::unique_ptr<CBoExport> zapisovac = zapisovace.Vytvor(
+        CBoExportDruh::SestPDF, 5, sestava(QStringLiteral("Mzdová rekapitulace")), data, info);
+    ASSERT_TRUE(zapisovac);
+    const QString cesta = slozka.file(QStringLiteral("rekap.pdf"));
+    ASSERT_TRUE(writeWholeFile(cesta, "%PDF-1.4 leden\n"));
+    SouborovyVystup vystup;
+    int vysledek = -1;
+    {
+        const NemennySoubor nemenny(cesta);
+        if (!nemenny.IsValid())
+            GTEST_SKIP() << "no file can be made immutable here";
+        vysledek = zapisovac->ExportPdf(false, nullptr, &vystup);
+    }
+    EXPECT_EQ(vysledek, 0);
+    EXPECT_TRUE(vystup.cesta.isEmpty());
+    EXPECT_TRUE(zapisovac->m_chyba.contains(QStringLiteral("Soubor ") + cesta +
+                                            QStringLiteral(" nelze přepsat (chyba: ")))
+        << zapisovac->m_chyba.toStdString();
+    EXPECT_EQ(readFile(cesta), QByteArray("%PDF-1.4 leden\n"));
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("rekap.pdf")});
 }
 
 TEST(CBoExportSestPDFTest, SavedPrinterTargetTakesThePrinterTextsAndWritesNoFile)

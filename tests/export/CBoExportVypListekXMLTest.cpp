@@ -21,6 +21,7 @@
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
 #include "support/FileBytes.h"
+#include "support/NemennySoubor.h"
 #include "support/PrivateFileChecks.h"
 #include "support/TempFolder.h"
 #include "support/ZabitiPresunu.h"
@@ -688,6 +689,43 @@ TEST_F(CBoExportVypListekXMLTest, AGroupsFileKeepsTheExtensionTheClerkTyped)
         for (const QString& f : p.soubory)
             QFile::remove(slozka.filePath(f));
     }
+}
+
+// The clerk types the name of a file that stands in the folder and that nobody may change (the
+// file system's immutable flag, which root feels too): the export is refused before anything is
+// written, naming the file and why, and the file stays byte for byte as it was, nothing beside it.
+TEST_F(CBoExportVypListekXMLTest, AFileThatCannotBeReplacedIsRefusedAndStaysAsItWas)
+{
+    firma();
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+        21, 1, 0x01, QStringLiteral("Firma\nVýroba\n\n\nBřezen 2010"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(21, 2, 0x02,
+                                                     QStringLiteral("Adámková Eva\n1"));
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    const QString cil = QDir(m_slozka.path()).filePath(QStringLiteral("listky.xml"));
+    const QByteArray stary = "<Paychecks>únor</Paychecks>\n";
+    ASSERT_TRUE(writeWholeFile(cil, stary));
+    ZapisXml z;
+    {
+        const NemennySoubor nemenny(cil);
+        if (!nemenny.IsValid())
+            GTEST_SKIP() << "no file can be made immutable here";
+        z = exportovat(0, 1, QStringLiteral("listky.xml"));
+    }
+    EXPECT_EQ(z.vysledek, 0);
+    EXPECT_TRUE(z.chyba.contains(QStringLiteral("Soubor ") + cil +
+                                 QStringLiteral(" nelze přepsat (chyba: ")))
+        << z.chyba.toStdString();
+    EXPECT_EQ(readFile(cil), stary);
+    EXPECT_EQ(QDir(m_slozka.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("listky.xml")});
+
+    // Once it may be changed again, the same export replaces it.
+    z = exportovat(0, 1, QStringLiteral("listky.xml"));
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    EXPECT_EQ(vyplatnice(casti(QStringLiteral("listky.xml"))),
+              QStringList{QStringLiteral("<Paycheck pid=21 mes=Březen 2010>")});
 }
 
 // A group's file that cannot be written (larger than this process may write a file, 16 KiB) is

@@ -18,6 +18,8 @@
 #include "payroll/core/CBoStavStat.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
+#include "support/FileBytes.h"
+#include "support/NemennySoubor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -243,6 +245,39 @@ TEST_F(CBoUSExportXMLTest, WhatCannotBeWrittenWritesNoFileAndSaysWhy)
     EXPECT_TRUE(z.chyba.startsWith(chyba + QStringLiteral("\n"))) << z.chyba.toStdString();
     EXPECT_TRUE(z.chyba.contains(QStringLiteral("„A“ a „B“"))) << z.chyba.toStdString();
     EXPECT_TRUE(soubory().isEmpty());
+}
+
+// The clerk types the name of a file that stands in the folder and that nobody may change (the
+// file system's immutable flag, which root feels too): the export fails naming the file and
+// why, and the file stays byte for byte as it was, nothing beside it.
+TEST_F(CBoUSExportXMLTest, AFileThatCannotBeReplacedIsRefusedAndStaysAsItWas)
+{
+    definice({{CBoUSExportXML::kXmlRoot, "Export", ""}, {kHodnota, "Jmeno", "Export", kElement}});
+    radky({{CAoUzivSestRadek::kData, {"", "", "Novák"}}});
+    const QString cesta = m_slozka.file(QStringLiteral("vykaz.xml"));
+    ASSERT_TRUE(writeWholeFile(cesta, "<Export>leden</Export>\n"));
+    ZapisXml z;
+    {
+        const NemennySoubor nemenny(cesta);
+        if (!nemenny.IsValid())
+            GTEST_SKIP() << "no file can be made immutable here";
+        z = exportovat(0, [](CBoExportTxtInfo& i) {
+            // What the dialog's confirmation does with the name typed over the offered one.
+            CBoExportTxtInfo nove(i.KodLst(), i.TypLst(), 0);
+            EXPECT_EQ(nove.SetSettings(i.m_cil, QStringLiteral("vykaz.xml"), i.GetFolder(), -1, -1,
+                                       {}, {}, {}, {}),
+                      0);
+            i.PrevzitNastaveni(nove);
+            return true;
+        });
+    }
+    EXPECT_EQ(z.vysledek, 0);
+    EXPECT_TRUE(z.chyba.contains(QStringLiteral("Soubor ") + cesta +
+                                 QStringLiteral(" nelze přepsat (chyba: ")))
+        << z.chyba.toStdString();
+    EXPECT_EQ(readFile(cesta), QByteArray("<Export>leden</Export>\n"));
+    EXPECT_EQ(QDir(m_slozka.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("vykaz.xml")});
 }
 
 namespace {

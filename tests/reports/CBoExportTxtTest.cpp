@@ -5,6 +5,7 @@
 #include "reports/ExportBeh.h"
 #include "reports/RadekTextu.h"
 #include "reports/stores/CDBSestavy.h"
+#include "support/NemennySoubor.h"
 #include "support/PrivateFileChecks.h"
 #include "support/TempFolder.h"
 
@@ -515,6 +516,45 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_TRUE(bezSlozky.m_chyba.contains(QStringLiteral("\nNelze otevřít soubor ") +
                                            slozka.file(QStringLiteral("chybi/A.TXT"))))
         << bezSlozky.m_chyba.toStdString();
+}
+
+// A file the clerk's export would replace that nobody may change (the file system's immutable
+// flag, which root feels too) is refused when the output opens, naming the file and why: the
+// clerk is not asked to replace what cannot be replaced, and the file stays byte for byte.
+TEST(CBoExportTxtTest, AFileThatCannotBeReplacedIsRefusedUnasked)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    const QString cesta = slozka.file(QStringLiteral("mzdy únor.txt"));
+    ASSERT_NO_FATAL_FAILURE(zapsatExportSoubor(cesta, "clerk\r\n"));
+    // The name as the settings dialog's confirmation takes it from the field.
+    CBoExportTxtInfo info(7, 0, 1);
+    ASSERT_EQ(info.SetSettings(CBoExportTxtInfo::kSoubor, QStringLiteral("mzdy únor.txt"),
+                               slozka.path(), -1, -1, {}, {}, {}, {}),
+              0);
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+    QStringList otazky;
+    zapisovac.SetOverwriteQuestion([&otazky](const QString& otazka) {
+        otazky << otazka;
+        return true;
+    });
+    zapisovac.SetFilePath(info.m_soubor, false, 0);
+    int vysledek = -1;
+    {
+        const NemennySoubor nemenny(cesta);
+        if (!nemenny.IsValid())
+            GTEST_SKIP() << "no file can be made immutable here";
+        vysledek = zapisovac.ZapisVystup(
+            [&zapisovac] { zapisovac.WriteLine(QStringLiteral("8505050004")); });
+    }
+    EXPECT_EQ(vysledek, 0);
+    EXPECT_TRUE(zapisovac.m_chyba.contains(QStringLiteral("Soubor ") + cesta +
+                                           QStringLiteral(" nelze přepsat (chyba: ")))
+        << zapisovac.m_chyba.toStdString();
+    EXPECT_EQ(otazky, QStringList());
+    EXPECT_EQ(precistExport(cesta), QByteArray("clerk\r\n"));
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("mzdy únor.txt")});
 }
 
 // The export's file holds names, birth numbers and amounts: under the usual umask it is its
