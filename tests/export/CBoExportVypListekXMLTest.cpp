@@ -595,6 +595,44 @@ TEST_F(CBoExportVypListekXMLTest, ARunKilledWhileItsFilesGoInLeavesTheEarlierFil
     }
 }
 
+// A file per employee where the second employee's file stands and nobody may change it (the
+// file system's immutable flag, which root feels too): the run fails naming that file and why,
+// and, as for any failure of the run, none of its files goes in: the first employee's file,
+// already written when the second was refused, leaves the earlier one as it was.
+TEST_F(CBoExportVypListekXMLTest, AnEmployeesFileThatCannotBeReplacedStopsTheRunAndKeepsAllFiles)
+{
+    datumyVyplat();
+    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    const qint32 dvorak = zamestnanec({"Dvořák", "Karel", "104", 20000, 1, true, 2000, 0});
+    ASSERT_LT(adamkova, dvorak);
+    firma();
+    definice(kLstListky, 8);
+    spustit({kLstListky});
+    const QString prvni =
+        m_slozka.file(QStringLiteral("LISTKYW-Adámková_Eva.%1.XML").arg(adamkova));
+    const QString druhy = m_slozka.file(QStringLiteral("LISTKYW-Dvořák_Karel.%1.XML").arg(dvorak));
+    ASSERT_TRUE(writeWholeFile(prvni, "<LISTKYW>únor Adámková</LISTKYW>\n"));
+    ASSERT_TRUE(writeWholeFile(druhy, "<LISTKYW>únor Dvořák</LISTKYW>\n"));
+    ZapisXml z;
+    {
+        const NemennySoubor nemenny(druhy);
+        if (!nemenny.IsValid())
+            GTEST_SKIP() << "no file can be made immutable here";
+        z = exportovat(1);
+    }
+    EXPECT_EQ(z.vysledek, 0);
+    EXPECT_TRUE(z.chyba.startsWith(QStringLiteral("Export výplatních lístků nebyl vytvořen.")))
+        << z.chyba.toStdString();
+    EXPECT_TRUE(z.chyba.contains(QStringLiteral("Soubor ") + druhy +
+                                 QStringLiteral(" nelze přepsat (chyba: ")))
+        << z.chyba.toStdString();
+    EXPECT_EQ(readFile(prvni), QByteArray("<LISTKYW>únor Adámková</LISTKYW>\n"));
+    EXPECT_EQ(readFile(druhy), QByteArray("<LISTKYW>únor Dvořák</LISTKYW>\n"));
+    EXPECT_EQ(
+        QDir(m_slozka.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{QFileInfo(prvni).fileName(), QFileInfo(druhy).fileName()}));
+}
+
 // Slips whose title lines name their departments (part 1, the group of the default sort): a
 // file per group, named by the group with its blanks and "/" made "_". A label that comes back
 // after another (which the print order does not give) continues its own file, so that nothing
