@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,12 @@ QString CBoExportTxt::NelzePrepsat(const QString& cesta)
     }
     return platform::formatPrintf(platform::tr(kNelzePrepsat),
                                   {QDir::toNativeSeparators(cesta), qt_error_string(errno)});
+}
+
+void CBoExportTxt::OdmitnoutNeprepsatelny(const QString& cesta)
+{
+    if (QString nelze = NelzePrepsat(cesta); !nelze.isEmpty())
+        throw CBoExportChyba(std::move(nelze));
 }
 
 bool CBoExportTxt::OpenFile()

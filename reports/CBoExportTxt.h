@@ -107,6 +107,9 @@ public:
     // the system), which the staged write would otherwise replace unasked. Empty when no file
     // stands there or it opens; a link under the name is refused on its own.
     static QString NelzePrepsat(const QString& cesta);
+    // CBoExportChyba with NelzePrepsat's message when the file at `cesta` may not be replaced;
+    // for a writer that fails by throwing, before it writes the file.
+    static void OdmitnoutNeprepsatelny(const QString& cesta);
     // The clerk's yes to the question `text` through the overwrite question; no when none is
     // set, so that nothing is removed unasked.
     bool Zeptat(const QString& text) const { return m_otazka && m_otazka(text); }

@@ -21,7 +21,11 @@ void CZulpasExportPDF::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, C
         // No interval: both 0, every page.
         const int od = static_cast<int>(info.m_intervaly.GetMin(0));
         const int po = static_cast<int>(info.m_intervaly.GetMax(0));
-        vysledek = vystup.DesignerPdf(param, zapisovac->m_cesta, od, po);
+        // The designer writes the file by its name: one nobody may change is refused first.
+        if (const QString nelze = CBoExportTxt::NelzePrepsat(zapisovac->m_cesta); !nelze.isEmpty())
+            zapisovac->m_chyba = nelze;
+        else
+            vysledek = vystup.DesignerPdf(param, zapisovac->m_cesta, od, po);
     } else {
         // The reports are released and the window closed before the outcome is shown, also
         // when the export throws.

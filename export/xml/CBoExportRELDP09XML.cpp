@@ -188,6 +188,7 @@ XmlNodeWriter& CBoExportRELDP09XML::dalsiSoubor()
 {
     otevritSlozku();
     ++m_souboru;
+    OdmitnoutNeprepsatelny(cestaSouboru(m_souboru));
     m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")),
                cestaSouboru(m_souboru));
     return m_xml.WriteInside(AddRoot());
@@ -220,6 +221,7 @@ void CBoExportRELDP09XML::SaveDocument()
         otevritSlozku();
     }
     ++m_souboru;
+    OdmitnoutNeprepsatelny(cestaSouboru(m_souboru));
     m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")),
                cestaSouboru(m_souboru));
     std::vector<std::pair<QString, QString>> soubory;

@@ -31,7 +31,6 @@
 #include <exception>
 #include <iterator>
 #include <span>
-#include <stdexcept>
 #include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -494,8 +493,7 @@ int CBoExportVypListekXML::WriteJedenSoubor(const std::vector<qint32>& pracovnic
 {
     if (pracovnici.empty())
         return 0;
-    if (const QString nelze = NelzePrepsat(m_cesta); !nelze.isEmpty())
-        throw std::runtime_error(nelze.toStdString());
+    OdmitnoutNeprepsatelny(m_cesta);
     ZacitKroky(int(pracovnici.size()));
     const CAoXMLNodePtr root = ZacitSoubor(m_cesta);
     for (const qint32 id : pracovnici)
@@ -518,6 +516,7 @@ int CBoExportVypListekXML::WritePerPracovnik(const std::map<qint32, QString>& pr
             pripravna,
             CleanExportFileName(nazevCastiVL(c.nazev + QLatin1Char('-') + nazev + c.pripona)));
         const QString misto = pripravna.CestaUrednika(cesta);
+        OdmitnoutNeprepsatelny(misto);
         AddPaycheckPracovnika(ZacitSoubor(cesta, misto), id);
         Ulozit(cesta);
     }
@@ -549,6 +548,7 @@ int CBoExportVypListekXML::WritePerSkupina(const std::vector<qint32>& pracovnici
         soubor.remove(QLatin1Char('\n'));
         const QString cesta = PripravitSoubor(pripravna, CleanExportFileName(soubor));
         const QString misto = pripravna.CestaUrednika(cesta);
+        OdmitnoutNeprepsatelny(misto);
         const CAoXMLNodePtr root = ZacitSoubor(cesta, misto);
         for (const qint32 id : ids)
             AddPaycheckPracovnika(root, id);

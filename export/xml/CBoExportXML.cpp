@@ -84,8 +84,7 @@ int CBoExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
 void CBoExportXML::SaveDocument()
 {
     if (!m_info.IsTiskarna()) {
-        if (const QString nelze = NelzePrepsat(m_cesta); !nelze.isEmpty())
-            throw std::runtime_error(nelze.toStdString());
+        OdmitnoutNeprepsatelny(m_cesta);
         m_xml.Save(m_cesta);
         return;
     }

@@ -212,6 +212,7 @@ void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojist
             throw chybaSlozky(slozka, m_slozka->ErrorString());
     }
     const QString docasny = QString::number(m_pripravene.size() + 1) + QStringLiteral(".XML");
+    OdmitnoutNeprepsatelny(m_cesta);
     m_xml.Save(m_slozka->FilePath(docasny), m_cesta);
     m_pripravene.push_back({docasny, m_cesta});
     KrokPrubehu();

@@ -33,6 +33,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <sys/resource.h>
 #include <tuple>
 #include <utility>
@@ -197,6 +198,36 @@ protected:
         z.cesta = w->m_cesta;
         z.chyba = w->m_chyba;
         return z;
+    }
+
+    // A run as exportovat makes it while nobody may change the file at `cesta` (the file
+    // system's immutable flag, which root feels too); none where no file can be made so.
+    std::optional<ZapisXml> exportovatNemenny(const QString& cesta, int rozdeleni)
+    {
+        const NemennySoubor nemenny(cesta);
+        if (!nemenny.IsValid())
+            return std::nullopt;
+        return exportovat(rozdeleni);
+    }
+
+    // A run refused for the file at `nemenny`, naming it and why, that left the folder holding
+    // only the files `zustane` names (below it), each as it was.
+    void odmitnuto(const ZapisXml& z, const QString& nemenny,
+                   const std::map<QString, QByteArray>& zustane) const
+    {
+        EXPECT_EQ(z.vysledek, 0);
+        EXPECT_TRUE(z.chyba.contains(QStringLiteral("Soubor ") + nemenny +
+                                     QStringLiteral(" nelze přepsat (chyba: ")))
+            << z.chyba.toStdString();
+        QStringList nazvy;
+        for (const auto& [nazev, obsah] : zustane) {
+            nazvy << nazev;
+            EXPECT_EQ(readFile(m_slozka.file(nazev)), obsah) << nazev.toStdString();
+        }
+        EXPECT_EQ(
+            QDir(m_slozka.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+            nazvy);
     }
 
     QStringList soubory() const
@@ -595,6 +626,35 @@ TEST_F(CBoExportVypListekXMLTest, ARunKilledWhileItsFilesGoInLeavesTheEarlierFil
     }
 }
 
+// A file per employee where the second employee's file stands and nobody may change it (the
+// file system's immutable flag, which root feels too): the run fails naming that file and why,
+// and, as for any failure of the run, none of its files goes in: the first employee's file,
+// already written when the second was refused, leaves the earlier one as it was.
+TEST_F(CBoExportVypListekXMLTest, AnEmployeesFileThatCannotBeReplacedStopsTheRunAndKeepsAllFiles)
+{
+    datumyVyplat();
+    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    const qint32 dvorak = zamestnanec({"Dvořák", "Karel", "104", 20000, 1, true, 2000, 0});
+    ASSERT_LT(adamkova, dvorak);
+    firma();
+    definice(kLstListky, 8);
+    spustit({kLstListky});
+    const QString prvni =
+        m_slozka.file(QStringLiteral("LISTKYW-Adámková_Eva.%1.XML").arg(adamkova));
+    const QString druhy = m_slozka.file(QStringLiteral("LISTKYW-Dvořák_Karel.%1.XML").arg(dvorak));
+    ASSERT_TRUE(writeWholeFile(prvni, "<LISTKYW>únor Adámková</LISTKYW>\n"));
+    ASSERT_TRUE(writeWholeFile(druhy, "<LISTKYW>únor Dvořák</LISTKYW>\n"));
+    const std::optional<ZapisXml> beh = exportovatNemenny(druhy, 1);
+    if (!beh)
+        GTEST_SKIP() << "no file can be made immutable here";
+    const ZapisXml& z = *beh;
+    EXPECT_TRUE(z.chyba.startsWith(QStringLiteral("Export výplatních lístků nebyl vytvořen.")))
+        << z.chyba.toStdString();
+    odmitnuto(z, druhy,
+              {{QFileInfo(prvni).fileName(), "<LISTKYW>únor Adámková</LISTKYW>\n"},
+               {QFileInfo(druhy).fileName(), "<LISTKYW>únor Dvořák</LISTKYW>\n"}});
+}
+
 // Slips whose title lines name their departments (part 1, the group of the default sort): a
 // file per group, named by the group with its blanks and "/" made "_". A label that comes back
 // after another (which the print order does not give) continues its own file, so that nothing
@@ -726,6 +786,33 @@ TEST_F(CBoExportVypListekXMLTest, AFileThatCannotBeReplacedIsRefusedAndStaysAsIt
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
     EXPECT_EQ(vyplatnice(casti(QStringLiteral("listky.xml"))),
               QStringList{QStringLiteral("<Paycheck pid=21 mes=Březen 2010>")});
+}
+
+// A file per group where one group's file stands and nobody may change it: the run fails
+// naming it, and the other group's earlier file stays as it was, whichever was written first.
+TEST_F(CBoExportVypListekXMLTest, AGroupsFileThatCannotBeReplacedStopsTheRunAndKeepsAllFiles)
+{
+    firma();
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    const QString skupiny[] = {QStringLiteral("Výroba"), QStringLiteral("Sklad")};
+    for (qint32 p = 1; p <= 2; ++p) {
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+            p, 1, 0x01, QStringLiteral("Firma\n%1\n\n\nBřezen 2010").arg(skupiny[p - 1]));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(p, 2, 0x02,
+                                                         QStringLiteral("Novák Jan\n%1").arg(p));
+    }
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    const QString vyroba = m_slozka.file(QStringLiteral("LISTKYW-Výroba.XML"));
+    const QString sklad = m_slozka.file(QStringLiteral("LISTKYW-Sklad.XML"));
+    ASSERT_TRUE(writeWholeFile(vyroba, "<LISTKYW>únor výroba</LISTKYW>\n"));
+    ASSERT_TRUE(writeWholeFile(sklad, "<LISTKYW>únor sklad</LISTKYW>\n"));
+    const std::optional<ZapisXml> beh = exportovatNemenny(sklad, 2);
+    if (!beh)
+        GTEST_SKIP() << "no file can be made immutable here";
+    const ZapisXml& z = *beh;
+    odmitnuto(z, sklad,
+              {{QFileInfo(vyroba).fileName(), "<LISTKYW>únor výroba</LISTKYW>\n"},
+               {QFileInfo(sklad).fileName(), "<LISTKYW>únor sklad</LISTKYW>\n"}});
 }
 
 // A group's file that cannot be written (larger than this process may write a file, 16 KiB) is
