@@ -169,6 +169,15 @@ protected:
         return ulozene;
     }
 
+    // Each employee's rows of the select as he reads them himself, the block's employees all.
+    std::map<qint32, QStringList> radkyBloku(const BlokDotaz& dotaz)
+    {
+        std::map<qint32, QStringList> vysledek;
+        for (const qint32 p : m_blok)
+            vysledek[p] = radky(dotaz, p);
+        return vysledek;
+    }
+
     qint64 prikazu() const { return m_data.GetDatabase().GetStatementCount(); }
 
     const QList<qint32> m_blok{100, 101, 102, 103};
@@ -178,9 +187,7 @@ TEST_F(BlokPracovnikuTest, EachEmployeeGetsTheRowsOfHisOwnSelectFromOneSelectOfT
 {
     for (const BlokDotaz& dotaz : kBlokDotazy) {
         SCOPED_TRACE(dotaz.nazev);
-        std::map<qint32, QStringList> ocekavane;
-        for (const qint32 p : m_blok)
-            ocekavane[p] = radky(dotaz, p);
+        std::map<qint32, QStringList> ocekavane = radkyBloku(dotaz);
         ASSERT_FALSE(ocekavane[100].isEmpty());
 
         CDaoTransScopeGuard transakce(m_data.GetTransScope());
@@ -205,9 +212,7 @@ TEST_F(BlokPracovnikuTest, EachEmployeeGetsTheRowsOfHisOwnSelectFromOneSelectOfT
 TEST_F(BlokPracovnikuTest, ABlockOfAnotherSizeReadsWithTheSelectPreparedForTheFirst)
 {
     const BlokDotaz& dotaz = kBlokDotazy[0];
-    std::map<qint32, QStringList> ocekavane;
-    for (const qint32 p : m_blok)
-        ocekavane[p] = radky(dotaz, p);
+    std::map<qint32, QStringList> ocekavane = radkyBloku(dotaz);
     CDaoODBCDatabase& databaze = m_data.GetDatabase();
     CDaoTransScopeGuard transakce(m_data.GetTransScope());
     m_data.GetTransScope().BeginTrans();
@@ -231,9 +236,7 @@ TEST_F(BlokPracovnikuTest, AnEmployeeTheBlockNamesTwiceGetsHisOwnRowsOnce)
 {
     for (const BlokDotaz& dotaz : kBlokDotazy) {
         SCOPED_TRACE(dotaz.nazev);
-        std::map<qint32, QStringList> ocekavane;
-        for (const qint32 p : m_blok)
-            ocekavane[p] = radky(dotaz, p);
+        std::map<qint32, QStringList> ocekavane = radkyBloku(dotaz);
         ASSERT_FALSE(ocekavane[100].isEmpty());
 
         CDaoTransScopeGuard transakce(m_data.GetTransScope());
