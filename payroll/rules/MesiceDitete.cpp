@@ -12,7 +12,7 @@ qint32 GetMesiceNarokuDitete(const CAoRodinaS& dite, quint16 rok, int hodnota)
         if (narozeni.GetYear() > rok)
             return 0;
         if (narozeni.GetYear() == rok)
-            od = narozeni.GetDay() == 1 ? narozeni.GetMonth() : narozeni.GetMonth() + 1;
+            od = narozeni.GetMonth();
     }
     int doMesice = 12;
     const CAoObdobi& konec = dite.sniz_dan;

@@ -324,9 +324,11 @@ CAoRodinaS zuctovaniDite(quint16 cislo, const COleDateTime& narozeni,
 // November on. The settlement counts a child for each month at whose start its conditions
 // held (income tax act 2009, sections 35c and 38l), all twelve months here, not the two of
 // this employment: 2 x 12 x 890 = 21 360 (the months of the employment alone gave 2 x 2 x 890
-// = 3 560). A child born on 15 March 2009 counts from April, 9 x 890 = 8 010; one born on
-// 1 March from March itself, 10 x 890 = 8 900. The settlement's own correction of a child's
-// months (November and December only, 2 x 890 = 1 780) stands as typed.
+// = 3 560). A child counts already in the month of its birth, as the declaration form offers
+// it once born by the month: born on 15 March 2009 or on 1 March, March to December, 10 x 890
+// = 8 900 (from April only, as the months at whose start the child lived, 9 x 890 = 8 010).
+// The settlement's own correction of a child's months (November and December only, 2 x 890
+// = 1 780) stands as typed.
 TEST_F(ZuctovaniStrojTest, ChildMonthsFollowTheChildNotTheEmployment)
 {
     const qint32 listopadProsinec = SetMesicniPriznaky(0, 11, 12, 1);
@@ -338,7 +340,7 @@ TEST_F(ZuctovaniStrojTest, ChildMonthsFollowTheChildNotTheEmployment)
         qint32 sleva;
     } pripady[] = {
         {"two children all year", {InitDatum(2005, 3, 15), InitDatum(2008, 6, 20)}, false, 21360},
-        {"born on 15 March", {InitDatum(2009, 3, 15)}, false, 8010},
+        {"born on 15 March", {InitDatum(2009, 3, 15)}, false, 8900},
         {"born on 1 March", {InitDatum(2009, 3, 1)}, false, 8900},
         {"the settlement's correction", {InitDatum(2005, 3, 15)}, true, 1780},
     };
