@@ -16,6 +16,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/ZakonneHodnoty.h"
+#include "payroll/rules/DanoveSlevy.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -45,12 +46,13 @@ qint32 zuctrokZakladniNezdan(quint16 rok)
     return rok <= 2005 ? 38040 : 0;
 }
 
-// The credit on the taxpayer from 2006.
+// The credit on the taxpayer from 2006, the yearly amount the settlement counts (7 200 in 2006
+// and 2007, 24 840 from 2008 but 23 640 in 2011).
 qint32 zuctrokZakladniSleva(quint16 rok)
 {
     if (rok < 2006)
         return 0;
-    return rok < 2008 ? 7200 : 24840;
+    return 12 * GetMesicniSleva(CAoSubjektSlevy::Poplatnik, rok);
 }
 
 // The pension above which a pensioner loses the basic allowance or credit.

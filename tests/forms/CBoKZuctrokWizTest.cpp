@@ -14,6 +14,7 @@
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -150,6 +151,22 @@ TEST_F(ZuctrokWizTest, APensionTakesTheBasicAmountAwayUntilTheRealOneIsEntered)
         EXPECT_EQ(w.m_anVypocet[p.zakladni], p.poDuchodu);
         EXPECT_EQ(w.m_nPoDuchodu, p.poDuchodu);
         EXPECT_EQ(stroj().GetDanRok(2009)->duchod, 0);
+    }
+}
+
+// The basic credit the sheet shows is the one its computation counts: 2 070 x 12 = 24 840 in
+// 2010, but in 2011 alone 1 970 x 12 = 23 640 (income tax act 586/1992 s. 35ba (1) a) as the
+// act of 2010 lowered it for that year).
+TEST_F(ZuctrokWizTest, TheShownBasicCreditIsTheComputedOneOfItsYear)
+{
+    rok2009();
+    for (const auto& [rok, sleva] : {std::pair<quint16, qint32>{2010, 24840}, {2011, 23640}}) {
+        SCOPED_TRACE(rok);
+        stroj().AddDanRokVlastni(rok, true);
+        stroj().GetDanRok(rok)->zal_prijem = 200000;
+        nacist(rok);
+        EXPECT_EQ(w.m_anVypocet[W::kSlevaPoplatnik], sleva);
+        EXPECT_EQ(w.m_nPoDuchodu, sleva);
     }
 }
 
