@@ -378,6 +378,9 @@ TEST_F(StarsiPomerCervenecTest, TheSettlementCountsTheMonthsBeforeTheProcessingT
     ASSERT_NO_FATAL_FAILURE(zalozit());
     for (int mesic = 7; mesic <= 12; ++mesic)
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    // His holiday of 2010, the whole year's 20 days as none was taken, carries into 2011
+    // beside its own 20.
+    EXPECT_EQ(zbyvaDovolene(QStringLiteral("Horák")), QStringLiteral("40 dnů"));
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Horák")));
     m_ruce->zpravy.clear();
     ASSERT_NO_FATAL_FAILURE(zvolit(F::kCmd));
@@ -430,6 +433,37 @@ TEST_F(StarsiPomerCervenecTest, TheSettlementCountsTheMonthsBeforeTheProcessingT
           "Zaklad dane (r. 2 + r. 4 + r. 5 + r. 6 + r. 7) 201 000",
           "Zaloha na dan z prijmu celkem (r. 9 + r. 10 + r. 11) 17 730"})
         obsahuje(potvrzeni, QString::fromUtf8(text), "confirmation of taxable income");
+}
+
+// Ill from Wednesday 7 to Friday 30 July 2010, past the employer's 14 days. The
+// compensation from the typed average (its quarter, the second of 2010, lies before the
+// processing): reduced 138.43 x 90 % + (150.00 - 138.43) x 60 % = 131.53; 7 to 9 July unpaid,
+// 12 to 16 and 19, 20 July within the first 14 days, 7 days, 56 hours: 56 x 0.6 x 131.53 =
+// 4 419.41, 4 419. The salary for 1 and 2 July worked and 5 and 6 July, public holidays:
+// 25 000 x 32 / 176 = 4 545.45, 4 545.
+// The attachment to the claim (act 187/2006 in its 2010 wording, section 18 (1)): the decisive
+// period is the twelve calendar months before July 2010, 1 July 2009 to 30 June 2010, all
+// before the processing, listed with no base for the clerk to complete.
+TEST_F(StarsiPomerCervenecTest, TheFirstMonthsClaimGivesTheTwelveMonthsBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozit());
+    ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                        QStringLiteral("7.7.2010"), QStringLiteral("30.7.2010"),
+                                        QStringLiteral("7654325")));
+    const QStringList listek = urednik::radkyListku(okno());
+    for (const char* radek : {"Základní plat|25 000|32:00|4 545",
+                              "Náhrada mzdy za dobu prac.nesch. 11[d]|[10-20]|56:00|4 419"})
+        EXPECT_TRUE(listek.contains(QString::fromUtf8(radek))) << radek << "\n"
+                                                               << listek.join(u'\n').toStdString();
+    const QStringList zadost = pdf(kFormulare, 83, QStringLiteral("zadost-cervenec.PDF"));
+    ASSERT_FALSE(zadost.isEmpty());
+    for (const char* text :
+         {"Je u nas zamestnan/a od: 1. 3.2003", "Rozhodne obdobi od3): 1. 7.2009 do: 30. 6.2010",
+          "Cervenec 2009 0 0 Srpen 2009 0 0 Zari 2009 0 0 Rijen 2009 0 0 Listopad 2009 0 0 "
+          "Prosinec 2009 0 0 Leden 2010 0 0 Unor 2010 0 0 Brezen 2010 0 0 Duben 2010 0 0 "
+          "Kveten 2010 0 0 Cerven 2010 0 0 Celkem 0 0"})
+        obsahuje(zadost[0], QString::fromUtf8(text), "claim attachment");
 }
 
 } // namespace starsi_pomer_cervenec
