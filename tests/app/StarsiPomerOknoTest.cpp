@@ -37,6 +37,37 @@ Osoba horak()
     return osoba;
 }
 
+// The relation's last day typed on its page, then the wage list shown: the one question about
+// the holiday not taken is answered by paying it out, and the days it offered are left in
+// `dnu`.
+void ukoncit(Ruce& ruce, CZulpas40Main* okno, const QString& konec, QString& dnu)
+{
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno, CUiKXPomerFrm::kCmd));
+    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(okno->GetViewWidget()), nullptr);
+    int dotazu = 0;
+    ruce.odpoved = [&](QWidget* w) {
+        auto* dlg = qobject_cast<CUiPomerKonecDlg*>(w);
+        if (!dlg)
+            return false;
+        ++dotazu;
+        auto* proplatit =
+            qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdProplatit));
+        auto* popis = qobject_cast<QLabel*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdDnu));
+        if (proplatit && proplatit->isVisible()) {
+            dnu = popis ? popis->text().trimmed() : QString();
+            QTest::mouseClick(proplatit, Qt::LeftButton, {}, QPoint(5, proplatit->height() / 2));
+        }
+        ruce.stisknout(tlacitko(dlg, 1));
+        return true;
+    };
+    ruce.zpravy.clear();
+    psat(okno->GetViewWidget(), CUiKXPomerFrm::kIdKonec, konec);
+    zobrazit(okno, 44140);
+    vyckat([&] { return dotazu > 0 && !QApplication::activeModalWidget(); });
+    ruce.odpoved = nullptr;
+    EXPECT_EQ(dotazu, 1);
+}
+
 class StarsiPomerTest : public PrvniMesicTest
 {
 protected:
@@ -116,31 +147,8 @@ TEST_F(StarsiPomerRokTest, ALeaverIsPaidLastYearsHolidayTypedAndThisYearsAtTheTy
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_EQ(zbyvaDovolene(QStringLiteral("Horák")), QStringLiteral("23 dnů"));
 
-    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKXPomerFrm::kCmd));
-    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget()), nullptr);
-    int dotazu = 0;
     QString dnu;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* dlg = qobject_cast<CUiPomerKonecDlg*>(w);
-        if (!dlg)
-            return false;
-        ++dotazu;
-        auto* proplatit =
-            qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdProplatit));
-        auto* popis = qobject_cast<QLabel*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdDnu));
-        if (proplatit && proplatit->isVisible()) {
-            dnu = popis ? popis->text().trimmed() : QString();
-            QTest::mouseClick(proplatit, Qt::LeftButton, {}, QPoint(5, proplatit->height() / 2));
-        }
-        m_ruce->stisknout(tlacitko(dlg, 1));
-        return true;
-    };
-    m_ruce->zpravy.clear();
-    psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("31.1.2010"));
-    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
-    vyckat([&] { return dotazu > 0 && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    EXPECT_EQ(dotazu, 1);
+    ASSERT_NO_FATAL_FAILURE(ukoncit(*m_ruce, okno(), QStringLiteral("31.1.2010"), dnu));
     EXPECT_EQ(dnu, QStringLiteral("(4,5 dnů)"));
 
     const QStringList listek = urednik::radkyListku(okno());
@@ -291,31 +299,9 @@ TEST_F(StarsiPomerCervenecTest, ALeaverInTheFirstMonthIsPaidTheYearsHolidayAndSe
         Qt::Key_Insert);
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
-    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKXPomerFrm::kCmd));
-    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget()), nullptr);
-    int dotazu = 0;
     QString dnu;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* dlg = qobject_cast<CUiPomerKonecDlg*>(w);
-        if (!dlg)
-            return false;
-        ++dotazu;
-        auto* proplatit =
-            qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdProplatit));
-        auto* popis = qobject_cast<QLabel*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdDnu));
-        if (proplatit && proplatit->isVisible()) {
-            dnu = popis ? popis->text().trimmed() : QString();
-            QTest::mouseClick(proplatit, Qt::LeftButton, {}, QPoint(5, proplatit->height() / 2));
-        }
-        m_ruce->stisknout(tlacitko(dlg, 1));
-        return true;
-    };
-    m_ruce->zpravy.clear();
-    psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("31.7.2010"));
-    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
-    vyckat([&] { return dotazu > 0 && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    EXPECT_EQ(dotazu, 1);
+    ASSERT_NO_FATAL_FAILURE(
+        starsi_pomer::ukoncit(*m_ruce, okno(), QStringLiteral("31.7.2010"), dnu));
     EXPECT_EQ(dnu, QStringLiteral("(11,5 dnů)"));
 
     const QStringList listek = urednik::radkyListku(okno());
