@@ -334,6 +334,14 @@ TEST_F(StarsiPomerCervenecTest, ALeaverInTheFirstMonthIsPaidTheYearsHolidayAndSe
     obsahuje(zap,
              QStringLiteral("celkem dnu 15 Od Do Pocet dnu Druh 1. 3.2010 15. 3.2010 15 Nemoc"),
              "certificate");
+    // His confirmation of taxable income of 2010 (the year in use) holds July: the income with
+    // the severance 117 064, the employer's premiums 9 700 + 3 492 = 13 192, the base
+    // 130 256, the advance withheld 17 475.
+    const QString prijmy = pdf(kRocni, 14, QStringLiteral("potvrzeni-konec.PDF")).join(u'|');
+    for (const char* text :
+         {"funkcnich pozitku 117 064", "(ciselne oznaceni) 7 ", "zakona) ) 5 13 192",
+          "r. 6 + r. 7) 130 256", "(r. 9 + r. 10 + r. 11) 17 475"})
+        obsahuje(prijmy, QString::fromUtf8(text), "confirmation of taxable income");
     QDomDocument listy;
     ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
     const QDomNodeList sheets = listy.documentElement().elementsByTagName(QStringLiteral("eldp09"));
