@@ -4,10 +4,17 @@
 // from his old pay sheets, on the average step of the new employee.
 
 #include "PrvniRokFixture.h"
+#include "forms/CUiKPracNepritDlg.h"
+#include "forms/CUiKRzdPlatceDlg.h"
+#include "forms/CUiKRzdZakladDlg.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKZuctrokFrm.h"
+#include "forms/OrgdataOvladace.h"
 #include "views/CUiPomerKonecDlg.h"
+#include "views/CUiPracNepView.h"
 
+#include <QDomDocument>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -28,6 +35,37 @@ Osoba horak()
                 QStringLiteral("1.3.2003")};
     osoba.prumer = QStringLiteral("150,00");
     return osoba;
+}
+
+// The relation's last day typed on its page, then the wage list shown: the one question about
+// the holiday not taken is answered by paying it out, and the days it offered are left in
+// `dnu`.
+void ukoncit(Ruce& ruce, CZulpas40Main* okno, const QString& konec, QString& dnu)
+{
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno, CUiKXPomerFrm::kCmd));
+    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(okno->GetViewWidget()), nullptr);
+    int dotazu = 0;
+    ruce.odpoved = [&](QWidget* w) {
+        auto* dlg = qobject_cast<CUiPomerKonecDlg*>(w);
+        if (!dlg)
+            return false;
+        ++dotazu;
+        auto* proplatit =
+            qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdProplatit));
+        auto* popis = qobject_cast<QLabel*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdDnu));
+        if (proplatit && proplatit->isVisible()) {
+            dnu = popis ? popis->text().trimmed() : QString();
+            QTest::mouseClick(proplatit, Qt::LeftButton, {}, QPoint(5, proplatit->height() / 2));
+        }
+        ruce.stisknout(tlacitko(dlg, 1));
+        return true;
+    };
+    ruce.zpravy.clear();
+    psat(okno->GetViewWidget(), CUiKXPomerFrm::kIdKonec, konec);
+    zobrazit(okno, 44140);
+    vyckat([&] { return dotazu > 0 && !QApplication::activeModalWidget(); });
+    ruce.odpoved = nullptr;
+    EXPECT_EQ(dotazu, 1);
 }
 
 class StarsiPomerTest : public PrvniMesicTest
@@ -109,31 +147,8 @@ TEST_F(StarsiPomerRokTest, ALeaverIsPaidLastYearsHolidayTypedAndThisYearsAtTheTy
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_EQ(zbyvaDovolene(QStringLiteral("Horák")), QStringLiteral("23 dnů"));
 
-    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKXPomerFrm::kCmd));
-    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget()), nullptr);
-    int dotazu = 0;
     QString dnu;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* dlg = qobject_cast<CUiPomerKonecDlg*>(w);
-        if (!dlg)
-            return false;
-        ++dotazu;
-        auto* proplatit =
-            qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdProplatit));
-        auto* popis = qobject_cast<QLabel*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdDnu));
-        if (proplatit && proplatit->isVisible()) {
-            dnu = popis ? popis->text().trimmed() : QString();
-            QTest::mouseClick(proplatit, Qt::LeftButton, {}, QPoint(5, proplatit->height() / 2));
-        }
-        m_ruce->stisknout(tlacitko(dlg, 1));
-        return true;
-    };
-    m_ruce->zpravy.clear();
-    psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("31.1.2010"));
-    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
-    vyckat([&] { return dotazu > 0 && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    EXPECT_EQ(dotazu, 1);
+    ASSERT_NO_FATAL_FAILURE(ukoncit(*m_ruce, okno(), QStringLiteral("31.1.2010"), dnu));
     EXPECT_EQ(dnu, QStringLiteral("(4,5 dnů)"));
 
     const QStringList listek = urednik::radkyListku(okno());
@@ -222,3 +237,227 @@ TEST_F(StarsiPomerRokTest, TheFirstMonthsNoticeToTheInsurerRegistersOnlyTheNewco
 }
 
 } // namespace starsi_pomer
+
+namespace starsi_pomer_cervenec {
+
+using namespace prvni_rok;
+
+// The firm's processing starts in July 2010: the clerk creates "Pila" with "Zpracování od"
+// July 2010 and enters Karel Horák, employed since 1 March 2003, with the average of the
+// second quarter of 2010, 150.00, typed on the average step.
+class StarsiPomerCervenecTest : public PrvniRokTest
+{
+protected:
+    void zalozit()
+    {
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Červenec"), CAoObdobi(7, 2010)));
+        // The social security office's variable symbol, which the record sheets need.
+        ASSERT_NO_FATAL_FAILURE(ukazat(44163));
+        psat(okno()->GetViewWidget(), orgdata::kIdDic, QStringLiteral("4455667788"));
+        ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(starsi_pomer::horak(), false));
+        ASSERT_NO_FATAL_FAILURE(
+            urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("25000")));
+    }
+};
+
+// He leaves on 31 July 2010, the first month processed, by notice with severance.
+// July 2010: 22 weekdays, 5 and 6 July public holidays, 176 hours of the fund.
+// Holiday (Labour Code 2010, sections 212, 213): the relation ran 1 January to 31 July, 7 whole
+// months (January to June count as worked, the program holds no figures of them):
+//   20 x 7 / 12 = 11.67, to the nearest half day 11,5 days, none taken; paid on the end
+//   (section 222 (2)): 11,5 x 8 = 92 hours x 150.00 = 13 800.
+// Severance (section 67 (1) in its 2010 wording: at least three times the average earnings),
+// typed by the clerk as item 1805: the monthly average 150.00 x 40 x 4.348 = 26 088,
+//   x 3 = 78 264; no insurance is paid of it (act 589/1992, section 5 (2)).
+//   insurance base 25 000 + 13 800 = 38 800
+//   social 6.5 % = 2 522; health 13.5 % = 5 238, his third 1 746; employer's social 25 % = 9 700
+//   super-gross 38 800 + 78 264 + 9 700 + (5 238 - 1 746) = 130 256, to hundreds up 130 300
+//   advance 15 % = 19 545, less the basic relief 2 070 = 17 475
+//   net 25 000 + 13 800 + 78 264 - 2 522 - 1 746 - 17 475 = 95 321
+TEST_F(StarsiPomerCervenecTest, ALeaverInTheFirstMonthIsPaidTheYearsHolidayAndSeverance)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozit());
+    EXPECT_EQ(zbyvaDovolene(QStringLiteral("Horák")), QStringLiteral("20 dnů"));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1805"), QStringLiteral("78264")));
+    // His sickness of 1 to 15 March 2010, from the earlier payroll's sheets, typed into his
+    // absence intervals for the certificates.
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), CUiPracNepView::kView));
+    auto* intervaly = dynamic_cast<CUiPracNepView*>(okno()->GetViewWidget());
+    ASSERT_NE(intervaly, nullptr);
+    m_ruce->zpravy.clear();
+    urednik::otevritKlavesou<CUiKPracNepritDlg>(
+        *m_ruce, okno(), intervaly,
+        [&](CUiKPracNepritDlg* dlg) {
+            urednik::vybrat(dlg, CUiKPracNepritDlg::kIdTyp, QStringLiteral("Nemoc - 187/2006"));
+            urednik::psat(dlg, CUiKPracNepritDlg::kIdZacatek, QStringLiteral("1.3.2010"));
+            urednik::psat(dlg, CUiKPracNepritDlg::kIdKonec, QStringLiteral("15.3.2010"));
+            urednik::vybrat(dlg, CUiKPracNepritDlg::kIdPomer, QStringLiteral("1 - 1"));
+            m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+        },
+        Qt::Key_Insert);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    QString dnu;
+    ASSERT_NO_FATAL_FAILURE(
+        starsi_pomer::ukoncit(*m_ruce, okno(), QStringLiteral("31.7.2010"), dnu));
+    EXPECT_EQ(dnu, QStringLiteral("(11,5 dnů)"));
+
+    const QStringList listek = urednik::radkyListku(okno());
+    const std::string radky = listek.join(u'\n').toStdString();
+    for (const char* radek : {"Proplacená dovolená|11 a půl dne|92:00|13 800",
+                              "Odstupné|78 264||78 264", "Sociální pojištění|38 800||2 522",
+                              "Zdravotní pojištění|38 800||1 746", "Daň zálohová|130 256||19 545",
+                              "Sražená záloha|||17 475", "Hrubá mzda|117 064|Čistá mzda|95 321"})
+        EXPECT_TRUE(listek.contains(QString::fromUtf8(radek))) << radek << "\n" << radky;
+
+    // In August the certificates of his end. The labour office's: employed from 1 March 2003,
+    // insured from Monday 3 March 2003, his first working day; the average net monthly
+    // earnings from the average in use, the typed 150.00, over 40 x 4.348 = 173.92 hours:
+    //   gross 150.00 x 173.92 = 26 088; social 6.5 % = 1 695.72, 1 696; health 13.5 %
+    //   = 3 521.88, 3 522, his third 1 174; the base 26 088 + 25 % 6 522 + (3 522 - 1 174)
+    //   = 34 958, up to 35 000, 15 % = 5 250 less 2 070 = 3 180;
+    //   net 26 088 - 1 696 - 1 174 - 3 180 = 20 038.
+    // The certificate of employment: the incapacity of the 380 days before 31 July 2010 is
+    // the sickness typed, 1 to 15 March, 15 days.
+    // His record sheet of 2010 covers the month processed, 1 to 31 July, 31 days, its base
+    // the salary and the holiday paid, 25 000 + 13 800 = 38 800, without the severance.
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    const QString up = pdf(kRocni, 95, QStringLiteral("up.PDF")).join(u'|');
+    for (const char* text :
+         {"Zamestnani trvalo od do 31. 7.2010 1. 3.2003", "od 3. 3.2003 do: 31. 7.2010",
+          "cinil Kc 20 038 , slovy dvacettisic tricet osm"})
+        obsahuje(up, QString::fromUtf8(text), "labour office's confirmation");
+    const QString zap = pdf(kRocni, 76, QStringLiteral("zap.PDF")).join(u'|');
+    obsahuje(zap, QStringLiteral("zamestnan od 1. 3.2003 Do 31. 7.2010"), "certificate");
+    obsahuje(zap,
+             QStringLiteral("celkem dnu 15 Od Do Pocet dnu Druh 1. 3.2010 15. 3.2010 15 Nemoc"),
+             "certificate");
+    // His confirmation of taxable income of 2010 (the year in use) holds July: the income with
+    // the severance 117 064, the employer's premiums 9 700 + 3 492 = 13 192, the base
+    // 130 256, the advance withheld 17 475.
+    const QString prijmy = pdf(kRocni, 14, QStringLiteral("potvrzeni-konec.PDF")).join(u'|');
+    for (const char* text :
+         {"funkcnich pozitku 117 064", "(ciselne oznaceni) 7 ", "zakona) ) 5 13 192",
+          "r. 6 + r. 7) 130 256", "(r. 9 + r. 10 + r. 11) 17 475"})
+        obsahuje(prijmy, QString::fromUtf8(text), "confirmation of taxable income");
+    QDomDocument listy;
+    ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
+    const QDomNodeList sheets = listy.documentElement().elementsByTagName(QStringLiteral("eldp09"));
+    ASSERT_EQ(sheets.size(), 1);
+    const QDomElement radek = sheets.at(0)
+                                  .toElement()
+                                  .firstChildElement(QStringLiteral("items"))
+                                  .firstChildElement(QStringLiteral("t1"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("fro")), QStringLiteral("2010-07-01"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("to")), QStringLiteral("2010-07-31"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("din")), QStringLiteral("31"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("inc")), QStringLiteral("38800"));
+}
+
+// July to December are paid out, 25 000 each: super-gross 25 000 + 34 % = 33 500, the
+// advance 15 % = 5 025, less the basic relief 2 070, 2 955 withheld. In January 2011 the
+// clerk types January to June from the confirmation the earlier payroll issued, as a payer
+// row of their own: income 6 x 25 000 = 150 000, premiums 6 x 8 500 = 51 000, advances before
+// the reliefs 6 x 5 025 = 30 150, the basic relief applied 6 x 2 070 = 12 420.
+// The settlement of 2010 by hand (act 586/1992 in its 2010 wording, sections 38h, 38ch):
+//   base 300 000 + 102 000 = 402 000, tax 15 % = 60 300
+//   basic relief 24 840 (section 35ba (1) a)), tax after it 35 460
+//   advances before the reliefs 12 x 5 025 = 60 300 (the page's "Úhrn měsíčních záloh"),
+//   less the monthly reliefs 24 840 = 35 460 withheld: difference 0
+TEST_F(StarsiPomerCervenecTest, TheSettlementCountsTheMonthsBeforeTheProcessingTyped)
+{
+    using F = CUiKZuctrokFrm;
+    ASSERT_NO_FATAL_FAILURE(zalozit());
+    for (int mesic = 7; mesic <= 12; ++mesic)
+        ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    // His holiday of 2010, the whole year's 20 days as none was taken, carries into 2011
+    // beside its own 20.
+    EXPECT_EQ(zbyvaDovolene(QStringLiteral("Horák")), QStringLiteral("40 dnů"));
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Horák")));
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(F::kCmd));
+    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
+    auto* form = dynamic_cast<F*>(okno()->GetViewWidget());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetRok(), 2010);
+    auto* zada = qobject_cast<QCheckBox*>(GetDlgItem(form, F::kIdZuctovat));
+    ASSERT_NE(zada, nullptr);
+    QTest::mouseClick(zada, Qt::LeftButton, {}, QPoint(5, zada->height() / 2));
+    EXPECT_TRUE(zada->isChecked());
+    bool hotovo = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dlg = dynamic_cast<CUiKRzdPlatceDlg*>(w);
+        if (!dlg || hotovo)
+            return false;
+        hotovo = true;
+        psat(dlg, CUiKRzdZakladDlg::kIdPlatce, QStringLiteral("Pila Brno s.r.o."));
+        psat(dlg, CUiKRzdZakladDlg::kIdDic, QStringLiteral("CZ12345678"));
+        vybrat(dlg, CUiKRzdZakladDlg::kIdMesicDo, QStringLiteral("Červen"));
+        psat(dlg, CUiKRzdZakladDlg::kIdZalPrijem, QStringLiteral("150000"));
+        psat(dlg, CUiKRzdZakladDlg::kIdZalPojistne, QStringLiteral("51000"));
+        psat(dlg, CUiKRzdZakladDlg::kIdZaloha, QStringLiteral("30150"));
+        psat(dlg, CUiKRzdZakladDlg::kIdPoplSleva, QStringLiteral("12420"));
+        m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    QTest::mouseClick(tlacitko(form, F::kIdPlatci[1][0]), Qt::LeftButton);
+    vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(hotovo);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const auto pole = [form](int id) {
+        auto* e = qobject_cast<QLineEdit*>(GetDlgItem(form, id));
+        return e ? e->text() : QStringLiteral("?");
+    };
+    EXPECT_EQ(pole(F::kIdZakladDane), QStringLiteral("402000"));
+    EXPECT_EQ(pole(F::kIdDan), QStringLiteral("60300"));
+    EXPECT_EQ(pole(F::kIdZalohy), QStringLiteral("60300"));
+    EXPECT_EQ(pole(F::kIdRozdil), QStringLiteral("0"));
+    // The firm's own confirmation of taxable income of 2010 holds the months it paid, July to
+    // December: income 150 000, premiums 51 000, base 201 000, withheld 6 x 2 955 = 17 730,
+    // his declaration signed for those months.
+    const QString potvrzeni = pdf(kRocni, 22, QStringLiteral("potvrzeni-2010.PDF")).join(u'\n');
+    for (const char* text :
+         {"na tyto mesice zdanovaciho obdobi (ciselne oznaceni)3) 7-12 1. Uhrn zuctovanych "
+          "prijmu ze zavisle cinnosti a funkcnich pozitku 150 000",
+          "Zuctovano v mesicich (ciselne oznaceni) 7-12", "zakona) ) 5 51 000",
+          "Zaklad dane (r. 2 + r. 4 + r. 5 + r. 6 + r. 7) 201 000",
+          "Zaloha na dan z prijmu celkem (r. 9 + r. 10 + r. 11) 17 730"})
+        obsahuje(potvrzeni, QString::fromUtf8(text), "confirmation of taxable income");
+}
+
+// Ill from Wednesday 7 to Friday 30 July 2010, past the employer's 14 days. The
+// compensation from the typed average (its quarter, the second of 2010, lies before the
+// processing): reduced 138.43 x 90 % + (150.00 - 138.43) x 60 % = 131.53; 7 to 9 July unpaid,
+// 12 to 16 and 19, 20 July within the first 14 days, 7 days, 56 hours: 56 x 0.6 x 131.53 =
+// 4 419.41, 4 419. The salary for 1 and 2 July worked and 5 and 6 July, public holidays:
+// 25 000 x 32 / 176 = 4 545.45, 4 545.
+// The attachment to the claim (act 187/2006 in its 2010 wording, section 18 (1)): the decisive
+// period is the twelve calendar months before July 2010, 1 July 2009 to 30 June 2010, all
+// before the processing, listed with no base for the clerk to complete.
+TEST_F(StarsiPomerCervenecTest, TheFirstMonthsClaimGivesTheTwelveMonthsBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozit());
+    ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                        QStringLiteral("7.7.2010"), QStringLiteral("30.7.2010"),
+                                        QStringLiteral("7654325")));
+    const QStringList listek = urednik::radkyListku(okno());
+    for (const char* radek : {"Základní plat|25 000|32:00|4 545",
+                              "Náhrada mzdy za dobu prac.nesch. 11[d]|[10-20]|56:00|4 419"})
+        EXPECT_TRUE(listek.contains(QString::fromUtf8(radek))) << radek << "\n"
+                                                               << listek.join(u'\n').toStdString();
+    const QStringList zadost = pdf(kFormulare, 83, QStringLiteral("zadost-cervenec.PDF"));
+    ASSERT_FALSE(zadost.isEmpty());
+    for (const char* text :
+         {"Je u nas zamestnan/a od: 1. 3.2003", "Rozhodne obdobi od3): 1. 7.2009 do: 30. 6.2010",
+          "Cervenec 2009 0 0 Srpen 2009 0 0 Zari 2009 0 0 Rijen 2009 0 0 Listopad 2009 0 0 "
+          "Prosinec 2009 0 0 Leden 2010 0 0 Unor 2010 0 0 Brezen 2010 0 0 Duben 2010 0 0 "
+          "Kveten 2010 0 0 Cerven 2010 0 0 Celkem 0 0"})
+        obsahuje(zadost[0], QString::fromUtf8(text), "claim attachment");
+}
+
+} // namespace starsi_pomer_cervenec
