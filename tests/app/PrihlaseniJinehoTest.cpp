@@ -1,68 +1,17 @@
 // A second login in the same program run: the head has an employee open and logs in again,
-// through the login form the menu opens, as a payroll clerk kept to a unit without employees.
+// through the login form the program opens, as a payroll clerk kept to a unit without
+// employees, or to another firm of the data set.
 
 #include "TriPracovniciFixture.h"
 #include "app/CUiAppStav.h"
-#include "app/CUiKLoginDlg.h"
 #include "app/CZulpas40Main.h"
+#include "forms/defaults/InitNovaFirma.h"
 #include "views/CUiVPracovView.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 
 namespace {
-
-// Logs in at the login form as `jmeno` with `heslo`; message boxes are read and closed.
-class PrihlaseniJinehoUrednika : public QObject
-{
-public:
-    PrihlaseniJinehoUrednika(QString jmeno, QString heslo)
-        : m_jmeno(std::move(jmeno)), m_heslo(std::move(heslo))
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
-        m_casovac.start();
-    }
-
-    QStringList zpravy;
-    int formulare = 0;
-
-private:
-    void tick()
-    {
-        QWidget* okno = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
-            zpravy.append(box->text());
-            QAbstractButton* tlacitko = box->button(QMessageBox::Ok);
-            if (!tlacitko)
-                tlacitko = box->buttons().value(0);
-            if (tlacitko)
-                QMetaObject::invokeMethod(tlacitko, &QAbstractButton::click, Qt::QueuedConnection);
-            return;
-        }
-        auto* login = dynamic_cast<CUiKLoginDlg*>(okno);
-        if (!login || login->property("vyplneno").toBool())
-            return;
-        login->setProperty("vyplneno", true);
-        ++formulare;
-        auto* jmeno = qobject_cast<QLineEdit*>(GetDlgItem(login, CUiKLoginDlg::kIdJmeno));
-        auto* heslo = qobject_cast<QLineEdit*>(GetDlgItem(login, CUiKLoginDlg::kIdHeslo));
-        if (!jmeno || !heslo)
-            return;
-        jmeno->setText(m_jmeno);
-        QTest::keyClicks(heslo, m_heslo);
-        auto* ok = qobject_cast<QPushButton*>(GetDlgItem(login, CUiKLoginDlg::kIdOk));
-        QMetaObject::invokeMethod(ok, &QAbstractButton::click, Qt::QueuedConnection);
-    }
-
-    QString m_jmeno;
-    QString m_heslo;
-    QTimer m_casovac;
-};
 
 class PrihlaseniJinehoTest : public TriPracovniciTest
 {
@@ -77,28 +26,45 @@ protected:
     }
 
     CZulpas40Main* okno() { return m_instance->GetMainWindow(); }
+
+    // Absolon opened from the selection list with Enter, as the head opens him; the view of
+    // his items.
+    int otevritPrvniho()
+    {
+        EXPECT_TRUE(okno()->RunCommand(CUiVPracovView::kView));
+        auto* seznam = qobject_cast<CUiVPracovView*>(okno()->GetViewWidget());
+        if (!seznam)
+            return 0;
+        doc().GetVyber().SetCurrent(0);
+        seznam->OnUpdate();
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_Return);
+        EXPECT_TRUE(stroj().IsOtevren());
+        EXPECT_EQ(stroj().GetPracovnikId(), m_pracovnici[0]);
+        return GetAppStav().GetActiveView();
+    }
+
+    // The login form the program shows again (after a change of the processed period, for
+    // one), answered by `urednik`.
+    void prihlasitZnovu(const LoginFormClerk& urednik)
+    {
+        doc().PrihlasitZnovu();
+        for (int i = 0; i < 20 && urednik.formulare == 0; ++i)
+            QCoreApplication::processEvents();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
 };
 
 } // namespace
 
 TEST_F(PrihlaseniJinehoTest, TheClerkLoggedInAfterTheHeadSeesNoneOfTheHeadsEmployees)
 {
-    ASSERT_TRUE(okno()->RunCommand(CUiVPracovView::kView));
-    auto* seznam = qobject_cast<CUiVPracovView*>(okno()->GetViewWidget());
-    ASSERT_NE(seznam, nullptr);
-    doc().GetVyber().SetCurrent(0);
-    seznam->OnUpdate();
-    seznam->setFocus();
-    QTest::keyClick(seznam, Qt::Key_Return);
+    const int pohledHlavy = otevritPrvniho();
     ASSERT_TRUE(stroj().IsOtevren());
-    ASSERT_EQ(stroj().GetPracovnikId(), m_pracovnici[0]);
-    const int pohledHlavy = GetAppStav().GetActiveView();
 
-    PrihlaseniJinehoUrednika urednik(QStringLiteral("Účetní"), QStringLiteral("heslo"));
-    // As the firm's data form asks once the processed period is changed.
-    doc().PrihlasitZnovu();
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
+    LoginFormClerk urednik(QStringLiteral("heslo"), QStringLiteral("Účetní"));
+    prihlasitZnovu(urednik);
     ASSERT_EQ(urednik.formulare, 1) << urednik.zpravy.join(u'\n').toStdString();
     ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetJmeno(), QStringLiteral("Účetní"));
     // The clerk keeps only "Útvar2", where nobody works: Absolon of "Útvar1" is neither in his
@@ -106,5 +72,35 @@ TEST_F(PrihlaseniJinehoTest, TheClerkLoggedInAfterTheHeadSeesNoneOfTheHeadsEmplo
     EXPECT_EQ(doc().GetVyber().GetCount(), 0u);
     EXPECT_FALSE(stroj().IsOtevren()) << stroj().GetPracovnikId();
     EXPECT_NE(GetAppStav().GetActiveView(), pohledHlavy);
+    EXPECT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kView);
+}
+
+TEST_F(PrihlaseniJinehoTest, TheHeadLoggedInToAnotherFirmHasNoneOfTheFirstFirmsEmployeesOpen)
+{
+    // The second firm "Hora" of the data set with its own head, made by the new-firm set-up;
+    // then the head of "Pila" back in his firm.
+    doc().CloseFirma();
+    InitNovaFirma(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), QStringLiteral("87654321"),
+                  QStringLiteral("Hora"), QStringLiteral("Jihlava"), QStringLiteral("C 4321"), 0, 1,
+                  1, m_rok, 1, m_rok);
+    const qint32 hora = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
+    ASSERT_NE(hora, m_firma);
+    qint32 vedouciHory = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        NastavitHesloVedouciho(doc().GetData<CDaoZulpasDataPrihlaseni>(), hora, vedouciHory));
+    ASSERT_EQ(doc().LoginFirma(m_firma, QStringLiteral("Vedoucí"), QStringLiteral("tajne")), 0);
+    ASSERT_TRUE(doc().NacistVyber());
+    otevritPrvniho();
+    ASSERT_TRUE(stroj().IsOtevren());
+
+    LoginFormClerk urednik(QStringLiteral("tajne"), QStringLiteral("Vedoucí"),
+                           QStringLiteral("Hora"));
+    prihlasitZnovu(urednik);
+    ASSERT_EQ(urednik.formulare, 1) << urednik.zpravy.join(u'\n').toStdString();
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), hora);
+    // Hora has no employees; Absolon of Pila is not open over Hora's data, where his save
+    // would go.
+    EXPECT_EQ(doc().GetVyber().GetCount(), 0u);
+    EXPECT_FALSE(stroj().IsOtevren()) << stroj().GetPracovnikId();
     EXPECT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kView);
 }
