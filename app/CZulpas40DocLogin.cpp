@@ -27,6 +27,8 @@ constexpr int kLoginVyuctovani = 6841;
 constexpr int kLoginZalohy = 6842;
 constexpr int kLoginVyuctovaniText = 6843;
 constexpr int kLoginZalohyText = 6844;
+// The employee selection list.
+constexpr int kLoginPohledVyber = 44132;
 
 // Answers the login's messages with nothing when no one shows them.
 class LoginTicheZpravy : public CBoLoginZpravy
@@ -69,6 +71,12 @@ int CZulpas40Doc::LoginDialog(QWidget* parent)
 {
     if (!m_regData)
         return kLoginZrusen;
+    // Whoever logs in next may not be allowed the employee the last user left open: his work
+    // is saved under his own login and no view keeps showing the employee.
+    if (CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef(); stroj.IsOtevren()) {
+        stroj.ClosePracovnik();
+        m_appStav.ShowViewWithoutSaving(kLoginPohledVyber);
+    }
     if (!m_upgrade)
         m_upgrade = std::make_unique<CBoZulKonverze>(*m_stav);
     int faze = 0;

@@ -17,11 +17,13 @@
 
 // Types the password and confirms; on a data set without a firm presses "Nová firma". A
 // message box is read and closed; a form met after a message (a refusal, a data set that
-// cannot be opened) is cancelled.
+// cannot be opened) is cancelled. Given a user name or a firm, the clerk types the name over
+// the one offered and chooses the firm of that name.
 class LoginFormClerk : public QObject
 {
 public:
-    explicit LoginFormClerk(QString heslo) : m_heslo(std::move(heslo))
+    explicit LoginFormClerk(QString heslo, QString jmeno = {}, QString firma = {})
+        : m_heslo(std::move(heslo)), m_jmeno(std::move(jmeno)), m_firma(std::move(firma))
     {
         m_casovac.setInterval(10);
         QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
@@ -66,6 +68,10 @@ private:
             stisknout(tlacitko(CUiKLoginDlg::kIdNovaFirma));
             return;
         }
+        if (firma && !m_firma.isEmpty())
+            firma->setCurrentIndex(firma->findText(m_firma));
+        if (!m_jmeno.isEmpty())
+            qobject_cast<QLineEdit*>(GetDlgItem(login, CUiKLoginDlg::kIdJmeno))->setText(m_jmeno);
         qobject_cast<QLineEdit*>(GetDlgItem(login, CUiKLoginDlg::kIdHeslo))->setText(m_heslo);
         stisknout(tlacitko(CUiKLoginDlg::kIdOk));
     }
@@ -86,6 +92,8 @@ private:
     }
 
     QString m_heslo;
+    QString m_jmeno;
+    QString m_firma;
     QTimer m_casovac;
     bool m_ceka = false;
 };
