@@ -14,6 +14,7 @@
 #include "common/DatumInline.h"
 #include "forms/CUiKNeprDlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
+#include "forms/CUiKNeprOCR09Dlg.h"
 #include "forms/CUiKPracNepritDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -172,6 +173,9 @@ TEST_F(NemocZeSeznamuPresMesicTest, TheSicknessItemOpensWithTheIntervalTypedAcro
 
     EXPECT_EQ(mzda(1000), 8217);
     EXPECT_EQ(nahrada(), 3969);
+    // 12 to 31 March, 20 calendar days, are the month's excluded period, as they are when the
+    // item is entered without the list (before, the list's "<nezadáno>" left March none).
+    EXPECT_EQ(stroj().GetVyloucDny(1, CAoObdobi(3, 2010)), 20);
 
     // March closed, April carries the incapacity on from 1 April: its days 21 to 29 are the
     // benefit's, no compensation; the April piece typed into the list is the month's record
@@ -240,6 +244,94 @@ TEST_F(RodicovskaZeSeznamuTest, TheParentalLeaveItemOpensWithTheIntervalAndStops
         if (z.kod == 2500 && IsDatumInObdobi(z.zacat, CAoObdobi(3, 2010)))
             ++brezen;
     EXPECT_EQ(brezen, 1) << zaznamy().join(u'\n').toStdString();
+}
+
+class NeplaceneZeSeznamuTest : public NepritomnostZeSeznamuTest
+{
+protected:
+    NeplaceneZeSeznamuTest() : NepritomnostZeSeznamuTest(2) {}
+
+    // Item `kod` inserted in "Náhrady a dávky" and confirmed as it opens; its dates shown.
+    QStringList vlozitPolozku(const QString& kod)
+    {
+        CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
+        EXPECT_NE(nahrady, nullptr);
+        QStringList videno;
+        if (!nahrady)
+            return videno;
+        EXPECT_TRUE(vlozitKodem(nahrady, kod, [&](QWidget* w) {
+            auto* dlg = dynamic_cast<CUiKNeprDlg*>(w);
+            if (!dlg)
+                return false;
+            videno << text(dlg, CUiKNeprDlg::kIdOd) << text(dlg, CUiKNeprDlg::kIdDo);
+            m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        return videno;
+    }
+};
+
+// Unpaid leave from Monday 22 March to Friday 2 April 2010 typed into the absence list in
+// March (January and February closed), then item 2010 in each month's "Náhrady a dávky":
+// - March 2010: 23 working days, 184 hours; the leave takes 22 to 26 and 29 to 31 March,
+//   8 shifts, so the salary pays 15 of 23: 21 000 x 15 / 23 = 13 695.65, 13 696.
+// - The item opens with the whole interval, and closing March carries its April days on, so
+//   April needs no item of its own: its 22 weekdays hold Easter Monday 5 April, a public
+//   holiday that does not reduce a monthly salary and so counts among the month's shifts (Good
+//   Friday no holiday before 2016); the leave takes 1 and 2 April: 21 000 x 20 / 22
+//   = 19 090.91, 19 091. The pieces typed into the list become the months' records.
+TEST_F(NeplaceneZeSeznamuTest, TheUnpaidLeaveTypedAcrossTheMonthsEndReducesEachMonth)
+{
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(3, 2010));
+    zadatInterval(QStringLiteral("Omluvené pracovní volno bez náhrady"),
+                  QStringLiteral("22.3.2010"), QStringLiteral("2.4.2010"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(zaznamy(), (QStringList{QStringLiteral("2010 1 0 22.03.2010-31.03.2010"),
+                                      QStringLiteral("2010 1 0 01.04.2010-02.04.2010")}));
+
+    EXPECT_EQ(vlozitPolozku(QStringLiteral("2010")),
+              (QStringList{QStringLiteral("22. 3.2010"), QStringLiteral("2. 4.2010")}));
+    EXPECT_EQ(mzda(1000), 13696);
+
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(4, 2010));
+    otevritPracovnika(QStringLiteral("Absolon"));
+    EXPECT_EQ(mzda(1000), 19091);
+    EXPECT_EQ(zaznamy(), (QStringList{QStringLiteral("2010 1 1003 22.03.2010-31.03.2010"),
+                                      QStringLiteral("2010 1 1004 01.04.2010-02.04.2010")}));
+}
+
+// The care of a sick child from Monday 15 to Friday 19 March 2010 typed into the absence list
+// in March, then item 2306 in "Náhrady a dávky" with the certificate's number: the care
+// benefit is the sickness insurance's from its first day, so the employer pays no compensation;
+// the salary pays 18 of March's 23 shifts, 21 000 x 18 / 23 = 16 434.78, 16 435. The five
+// calendar days are the month's excluded period, which a later benefit's decisive period
+// leaves out, as when the item is entered without the list; before, the interval typed with
+// "Vyloučená doba: <nezadáno>" kept that choice and March counted none.
+TEST_F(NeplaceneZeSeznamuTest, TheCareTypedInTheListPaysNoCompensationAndIsExcluded)
+{
+    zadatInterval(QStringLiteral("Ošetřovné - 187/2006 Sb."), QStringLiteral("15.3.2010"),
+                  QStringLiteral("19.3.2010"));
+    ASSERT_FALSE(HasFatalFailure());
+    CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
+    ASSERT_NE(nahrady, nullptr);
+    QStringList videno;
+    ASSERT_TRUE(vlozitKodem(nahrady, QStringLiteral("2306"), [&](QWidget* w) {
+        auto* ocr = dynamic_cast<CUiKNeprOCR09Dlg*>(w);
+        if (!ocr)
+            return false;
+        videno << text(ocr, CUiKNeprOCR09Dlg::kIdOd) << text(ocr, CUiKNeprOCR09Dlg::kIdDo);
+        urednik::psat(ocr, CUiKNeprOCR09Dlg::kIdDoklad, QStringLiteral("7654321"));
+        m_ruce->stisknout(urednik::tlacitko(ocr, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(videno, (QStringList{QStringLiteral("15. 3.2010"), QStringLiteral("19. 3.2010")}));
+    EXPECT_EQ(mzda(1000), 16435);
+    EXPECT_EQ(nahrada(), 0);
+    EXPECT_EQ(stroj().GetVyloucDny(1, CAoObdobi(3, 2010)), 5);
+    EXPECT_EQ(zaznamy(), QStringList{QStringLiteral("2306 1 1003 15.03.2010-19.03.2010")});
 }
 
 } // namespace
