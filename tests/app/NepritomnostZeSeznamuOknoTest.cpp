@@ -26,6 +26,7 @@
 #include "views/CUiSeznamyView.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -43,8 +44,9 @@ protected:
 
     // Absolon's interval of the component named `nazev` typed with "Vložení" into
     // "Nepřítomnosti pracovníka", his relation 1 chosen; the text the dialog says about the
-    // month's pay.
-    QString zadatInterval(const QString& nazev, const QString& od, const QString& doDne)
+    // month's pay; the excluded-period choice the dialog shows into `vyloucena`.
+    QString zadatInterval(const QString& nazev, const QString& od, const QString& doDne,
+                          QString* vyloucena = nullptr)
     {
         QString poznamka;
         otevritPracovnika(QStringLiteral("Absolon"));
@@ -64,6 +66,10 @@ protected:
                     qobject_cast<QLabel*>(GetDlgItem(dlg, CUiKPracNepritDlg::kIdMesicPlati));
                 if (popis && popis->isVisible())
                     poznamka = popis->text();
+                auto* volba =
+                    qobject_cast<QComboBox*>(GetDlgItem(dlg, CUiKPracNepritDlg::kIdVyloucena));
+                if (vyloucena && volba)
+                    *vyloucena = volba->currentText();
                 m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
             },
             Qt::Key_Insert);
@@ -332,6 +338,26 @@ TEST_F(NeplaceneZeSeznamuTest, TheCareTypedInTheListPaysNoCompensationAndIsExclu
     EXPECT_EQ(nahrada(), 0);
     EXPECT_EQ(stroj().GetVyloucDny(1, CAoObdobi(3, 2010)), 5);
     EXPECT_EQ(zaznamy(), QStringList{QStringLiteral("2306 1 1003 15.03.2010-19.03.2010")});
+}
+
+// The care of a family member from Monday 8 to Friday 12 February 2010 typed into the absence
+// list in March, February closed, as a clerk records a past absence for a later benefit: the
+// list takes it without a message (its check is the dates' only) and February's pay stays
+// closed; the dialog shows the care's own "ANO, posuzovat jako VYLOUČENOU DOBU", which it
+// leaves to the clerk only for the unpaid and parental leaves, and February counts the five
+// calendar days as its excluded period. Before, the kind chosen in the dialog kept
+// "<nezadáno>" and February counted none.
+TEST_F(NeplaceneZeSeznamuTest, TheCareTypedIntoAClosedMonthIsItsExcludedPeriod)
+{
+    QString vyloucena;
+    zadatInterval(QStringLiteral("Ošetřovné - 187/2006 Sb."), QStringLiteral("8.2.2010"),
+                  QStringLiteral("12.2.2010"), &vyloucena);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(vyloucena, QStringLiteral("ANO, posuzovat jako VYLOUČENOU DOBU"));
+    EXPECT_EQ(zaznamy(), QStringList{QStringLiteral("2306 1 0 08.02.2010-12.02.2010")});
+    EXPECT_EQ(stroj().GetVyloucDny(1, CAoObdobi(2, 2010)), 5);
+    // March, which the care does not touch, pays the whole salary.
+    EXPECT_EQ(mzda(1000), 21000);
 }
 
 } // namespace
