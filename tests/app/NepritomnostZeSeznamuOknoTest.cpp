@@ -13,6 +13,7 @@
 #include "common/CBoNeprS.h"
 #include "common/DatumInline.h"
 #include "forms/CUiKNeprDlg.h"
+#include "forms/CUiKNeprMAT09Dlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKNeprOCR09Dlg.h"
 #include "forms/CUiKPracNepritDlg.h"
@@ -32,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace {
 
@@ -62,6 +64,8 @@ protected:
                 urednik::psat(dlg, CUiKPracNepritDlg::kIdZacatek, od);
                 urednik::psat(dlg, CUiKPracNepritDlg::kIdKonec, doDne);
                 urednik::vybrat(dlg, CUiKPracNepritDlg::kIdPomer, QStringLiteral("1 - 1"));
+                if (!m_porod.isEmpty())
+                    urednik::psat(dlg, CUiKPracNepritDlg::kIdPorod, m_porod);
                 auto* popis =
                     qobject_cast<QLabel*>(GetDlgItem(dlg, CUiKPracNepritDlg::kIdMesicPlati));
                 if (popis && popis->isVisible())
@@ -115,6 +119,9 @@ protected:
                          .arg(z.konec.Format(QStringLiteral("%d.%m.%Y")));
         return radky;
     }
+
+    // The child's birth date typed into the interval's dialog, none when empty.
+    QString m_porod;
 
     static QString text(QWidget* dlg, int id)
     {
@@ -276,6 +283,30 @@ protected:
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
         return videno;
     }
+
+    // A benefit's item `kod` inserted in "Náhrady a dávky", its form of the kind `Dlg` given
+    // a certificate's number and confirmed; the texts of its fields `pole` as it opened.
+    template <class Dlg>
+    QStringList vlozitDavku(const QString& kod, std::initializer_list<int> pole)
+    {
+        CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
+        EXPECT_NE(nahrady, nullptr);
+        QStringList videno;
+        if (!nahrady)
+            return videno;
+        EXPECT_TRUE(vlozitKodem(nahrady, kod, [&](QWidget* w) {
+            auto* dlg = dynamic_cast<Dlg*>(w);
+            if (!dlg)
+                return false;
+            for (const int id : pole)
+                videno << text(dlg, id);
+            urednik::psat(dlg, Dlg::kIdDoklad, QStringLiteral("7654321"));
+            m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        return videno;
+    }
 };
 
 // Unpaid leave from Monday 22 March to Friday 2 April 2010 typed into the absence list in
@@ -320,19 +351,8 @@ TEST_F(NeplaceneZeSeznamuTest, TheCareTypedInTheListPaysNoCompensationAndIsExclu
     zadatInterval(QStringLiteral("Ošetřovné - 187/2006 Sb."), QStringLiteral("15.3.2010"),
                   QStringLiteral("19.3.2010"));
     ASSERT_FALSE(HasFatalFailure());
-    CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
-    ASSERT_NE(nahrady, nullptr);
-    QStringList videno;
-    ASSERT_TRUE(vlozitKodem(nahrady, QStringLiteral("2306"), [&](QWidget* w) {
-        auto* ocr = dynamic_cast<CUiKNeprOCR09Dlg*>(w);
-        if (!ocr)
-            return false;
-        videno << text(ocr, CUiKNeprOCR09Dlg::kIdOd) << text(ocr, CUiKNeprOCR09Dlg::kIdDo);
-        urednik::psat(ocr, CUiKNeprOCR09Dlg::kIdDoklad, QStringLiteral("7654321"));
-        m_ruce->stisknout(urednik::tlacitko(ocr, CUiXKontrolaDlg::kIdOk));
-        return true;
-    }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const QStringList videno = vlozitDavku<CUiKNeprOCR09Dlg>(
+        QStringLiteral("2306"), {CUiKNeprOCR09Dlg::kIdOd, CUiKNeprOCR09Dlg::kIdDo});
     EXPECT_EQ(videno, (QStringList{QStringLiteral("15. 3.2010"), QStringLiteral("19. 3.2010")}));
     EXPECT_EQ(mzda(1000), 16435);
     EXPECT_EQ(nahrada(), 0);
@@ -358,6 +378,28 @@ TEST_F(NeplaceneZeSeznamuTest, TheCareTypedIntoAClosedMonthIsItsExcludedPeriod)
     EXPECT_EQ(stroj().GetVyloucDny(1, CAoObdobi(2, 2010)), 5);
     // March, which the care does not touch, pays the whole salary.
     EXPECT_EQ(mzda(1000), 21000);
+}
+
+// A maternity leave from Monday 15 March 2010, the child born on 26 April 2010, typed into
+// the absence list in March with its birth date, then item 2350 in "Náhrady a dávky": its form
+// opens with the interval's days and the birth date. The maternity benefit is the sickness
+// insurance's, so the employer pays no compensation; March pays its 10 shifts of 23 before the
+// leave, 21 000 x 10 / 23 = 9 130.43, 9 130; 15 to 31 March, 17 calendar days, are the month's
+// excluded period.
+TEST_F(NeplaceneZeSeznamuTest, TheMaternityTypedInTheListOpensItsItemWithTheBirthDate)
+{
+    m_porod = QStringLiteral("26.4.2010");
+    zadatInterval(QStringLiteral("Mateřská dovolená - Peněžitá pomoc v mateřství - 187/2006 Sb."),
+                  QStringLiteral("15.3.2010"), QStringLiteral("26.9.2010"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList videno = vlozitDavku<CUiKNeprMAT09Dlg>(
+        QStringLiteral("2350"),
+        {CUiKNeprMAT09Dlg::kIdOd, CUiKNeprMAT09Dlg::kIdDo, CUiKNeprMAT09Dlg::kIdDatumPorodu});
+    EXPECT_EQ(videno, (QStringList{QStringLiteral("15. 3.2010"), QStringLiteral("26. 9.2010"),
+                                   QStringLiteral("26. 4.2010")}));
+    EXPECT_EQ(mzda(1000), 9130);
+    EXPECT_EQ(nahrada(), 0);
+    EXPECT_EQ(stroj().GetVyloucDny(1, CAoObdobi(3, 2010)), 17);
 }
 
 } // namespace
