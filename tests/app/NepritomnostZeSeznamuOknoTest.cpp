@@ -264,30 +264,12 @@ class NeplaceneZeSeznamuTest : public NepritomnostZeSeznamuTest
 protected:
     NeplaceneZeSeznamuTest() : NepritomnostZeSeznamuTest(2) {}
 
-    // Item `kod` inserted in "Náhrady a dávky" and confirmed as it opens; its dates shown.
-    QStringList vlozitPolozku(const QString& kod)
-    {
-        CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
-        EXPECT_NE(nahrady, nullptr);
-        QStringList videno;
-        if (!nahrady)
-            return videno;
-        EXPECT_TRUE(vlozitKodem(nahrady, kod, [&](QWidget* w) {
-            auto* dlg = dynamic_cast<CUiKNeprDlg*>(w);
-            if (!dlg)
-                return false;
-            videno << text(dlg, CUiKNeprDlg::kIdOd) << text(dlg, CUiKNeprDlg::kIdDo);
-            m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-            return true;
-        }));
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-        return videno;
-    }
-
-    // A benefit's item `kod` inserted in "Náhrady a dávky", its form of the kind `Dlg` given
-    // a certificate's number and confirmed; the texts of its fields `pole` as it opened.
+    // Item `kod` inserted in "Náhrady a dávky", its form of the kind `Dlg` given the
+    // certificate's number `doklad` (none when empty) and confirmed; the texts of its fields
+    // `pole` as it opened.
     template <class Dlg>
-    QStringList vlozitDavku(const QString& kod, std::initializer_list<int> pole)
+    QStringList vlozitPolozku(const QString& kod, std::initializer_list<int> pole,
+                              const QString& doklad = {})
     {
         CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
         EXPECT_NE(nahrady, nullptr);
@@ -300,7 +282,8 @@ protected:
                 return false;
             for (const int id : pole)
                 videno << text(dlg, id);
-            urednik::psat(dlg, Dlg::kIdDoklad, QStringLiteral("7654321"));
+            if (!doklad.isEmpty())
+                urednik::psat(dlg, Dlg::kIdDoklad, doklad);
             m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
             return true;
         }));
@@ -327,7 +310,8 @@ TEST_F(NeplaceneZeSeznamuTest, TheUnpaidLeaveTypedAcrossTheMonthsEndReducesEachM
     EXPECT_EQ(zaznamy(), (QStringList{QStringLiteral("2010 1 0 22.03.2010-31.03.2010"),
                                       QStringLiteral("2010 1 0 01.04.2010-02.04.2010")}));
 
-    EXPECT_EQ(vlozitPolozku(QStringLiteral("2010")),
+    EXPECT_EQ(vlozitPolozku<CUiKNeprDlg>(QStringLiteral("2010"),
+                                         {CUiKNeprDlg::kIdOd, CUiKNeprDlg::kIdDo}),
               (QStringList{QStringLiteral("22. 3.2010"), QStringLiteral("2. 4.2010")}));
     EXPECT_EQ(mzda(1000), 13696);
 
@@ -351,8 +335,9 @@ TEST_F(NeplaceneZeSeznamuTest, TheCareTypedInTheListPaysNoCompensationAndIsExclu
     zadatInterval(QStringLiteral("Ošetřovné - 187/2006 Sb."), QStringLiteral("15.3.2010"),
                   QStringLiteral("19.3.2010"));
     ASSERT_FALSE(HasFatalFailure());
-    const QStringList videno = vlozitDavku<CUiKNeprOCR09Dlg>(
-        QStringLiteral("2306"), {CUiKNeprOCR09Dlg::kIdOd, CUiKNeprOCR09Dlg::kIdDo});
+    const QStringList videno = vlozitPolozku<CUiKNeprOCR09Dlg>(
+        QStringLiteral("2306"), {CUiKNeprOCR09Dlg::kIdOd, CUiKNeprOCR09Dlg::kIdDo},
+        QStringLiteral("7654321"));
     EXPECT_EQ(videno, (QStringList{QStringLiteral("15. 3.2010"), QStringLiteral("19. 3.2010")}));
     EXPECT_EQ(mzda(1000), 16435);
     EXPECT_EQ(nahrada(), 0);
@@ -392,9 +377,10 @@ TEST_F(NeplaceneZeSeznamuTest, TheMaternityTypedInTheListOpensItsItemWithTheBirt
     zadatInterval(QStringLiteral("Mateřská dovolená - Peněžitá pomoc v mateřství - 187/2006 Sb."),
                   QStringLiteral("15.3.2010"), QStringLiteral("26.9.2010"));
     ASSERT_FALSE(HasFatalFailure());
-    const QStringList videno = vlozitDavku<CUiKNeprMAT09Dlg>(
+    const QStringList videno = vlozitPolozku<CUiKNeprMAT09Dlg>(
         QStringLiteral("2350"),
-        {CUiKNeprMAT09Dlg::kIdOd, CUiKNeprMAT09Dlg::kIdDo, CUiKNeprMAT09Dlg::kIdDatumPorodu});
+        {CUiKNeprMAT09Dlg::kIdOd, CUiKNeprMAT09Dlg::kIdDo, CUiKNeprMAT09Dlg::kIdDatumPorodu},
+        QStringLiteral("1112223"));
     EXPECT_EQ(videno, (QStringList{QStringLiteral("15. 3.2010"), QStringLiteral("26. 9.2010"),
                                    QStringLiteral("26. 4.2010")}));
     EXPECT_EQ(mzda(1000), 9130);
