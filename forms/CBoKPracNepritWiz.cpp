@@ -96,8 +96,14 @@ void CBoKPracNepritWiz::InitNew(quint16 kod)
     m_icZam.clear();
     m_cisloPp = 0;
     m_kod = kod;
-    if (kod != 0 && GetKontext().GetCasovyStav() &&
-        (GetKontext().GetSlozkyStav().GetInfSumace(kod) & kPracNepritSumaceVyloucena))
+    NastavVychoziVyloucenou();
+}
+
+void CBoKPracNepritWiz::NastavVychoziVyloucenou()
+{
+    m_informace &= quint16(~kPracNepritBityVyloucene);
+    if (m_kod != 0 && GetKontext().GetCasovyStav() &&
+        (GetKontext().GetSlozkyStav().GetInfSumace(m_kod) & kPracNepritSumaceVyloucena))
         m_informace |= CAoPracNepritS::kVyloucenaDoba;
     m_vyloucena = VyloucenaZInformace(m_informace);
 }
@@ -215,6 +221,16 @@ int CBoKPracNepritWiz::OnUlozit(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                 const KontrolaPole& pole)
 {
     ExchangeValue(smer, hodnota, typ, pole);
+    return 0;
+}
+
+int CBoKPracNepritWiz::OnTyp(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    const bool zmena = ExchangeValue(smer, hodnota, typ, pole) != 0;
+    // The list's own insert opens with no component: the one chosen here brings its excluded
+    // period, which the dialog leaves to the clerk only for the unpaid and parental leaves.
+    if (smer != kSmerLoad && zmena && !m_pZaznam)
+        NastavVychoziVyloucenou();
     return 0;
 }
 

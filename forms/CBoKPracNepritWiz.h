@@ -51,6 +51,9 @@ public:
     // Change handlers: the dates recompute the calendar days, the combos store their value.
     int OnDatum(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnUlozit(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The component chosen in the dialog: a new interval takes that component's excluded
+    // period as a new interval of it would start.
+    int OnTyp(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
     CAoPracNepritS* GetZaznam() const { return m_pZaznam; }
     // The choice read from information flags: "not counted" wins over "counted".
@@ -76,6 +79,7 @@ public:
 
 private:
     void NactiZaznam(const CAoPracNepritS& z);
+    void NastavVychoziVyloucenou();
     CAoPracNepritS Hodnoty() const;
 
     // The engine's record being changed; none for a new interval.

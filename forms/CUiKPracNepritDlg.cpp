@@ -136,7 +136,7 @@ void CUiKPracNepritDlg::RegisterControls()
     m_mapa.AddRule(kIdIc, 1, &d.m_icZam);
     m_mapa.AddRule(kIdNahrada, 5, &d.m_hodnota);
     m_mapa.AddRule(kIdPorod, 11, &d.m_porod, nullptr, false, 0, 0, kPracNepritDelkaData);
-    m_mapa.AddRule(kIdTyp, 54, &d.m_kod, &W::OnUlozit, true, kStavDisabled);
+    m_mapa.AddRule(kIdTyp, 54, &d.m_kod, &W::OnTyp, true, kStavDisabled);
     m_mapa.AddRule(kIdVyloucena, 54, &d.m_vyloucena, &W::OnUlozit, true);
     m_mapa.AddRule(kIdPomer, 54, &d.m_cisloPp);
     m_mapa.AddRule(kIdPriloha, 85);

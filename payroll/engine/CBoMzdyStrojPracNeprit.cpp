@@ -313,8 +313,13 @@ CAoPracNepritS* CBoMzdyStroj::AktualizujPracNeprit(const CAoObdobi& obdobi,
         nalezeny = najit(true);
     if (nalezeny != nullptr) {
         CAoPracNepritS& z = *nalezeny;
-        const quint16 volba =
+        // The clerk's choice of the excluded period survives; an interval typed with
+        // "<nezadáno>" takes the item's own, so that the days count as they do when the item
+        // is entered without the list.
+        quint16 volba =
             z.informace & (CAoPracNepritS::kVyloucenaDoba | CAoPracNepritS::kNeniVyloucenaDoba);
+        if (volba == 0)
+            volba = e;
         z.Set(0, kod, mesic, pomer.cislo_pp, 0, 0, volba, z.inforauto, neprit.zacatek, neprit.konec,
               porod, dny, QString(), QString(), doklad);
         z.SetOznaceni(false);

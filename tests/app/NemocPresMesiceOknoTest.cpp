@@ -189,8 +189,10 @@ TEST_F(NemocPresMesiceOknoTest, TheIncapacityKeepsTheAverageOfItsStartWhenItsFir
 // The clerk's road of a sickness whose note came before the month's item: in February, with
 // January closed, "Vložení" in "Nepřítomnosti pracovníka", the kind 2300 and his relation chosen
 // in the interval's form, 8 to 26 February; then item 2300 of the same days in "Náhrady a
-// dávky". The month's item takes the typed interval over: the list holds the month's two
-// parts of his relation, bound to February, and nothing beside them.
+// dávky". The month's item takes the typed interval over: the list holds one record of his
+// relation, bound to February, and nothing beside it. The interval brings the sickness's
+// excluded period from its kind, so the item's two parts (the employer's fourteen days and the
+// benefit's) continue one record, as they do when the item is entered without the list.
 // By hand: 8 February (Monday) is day 1, 21 February day 14, the employer's end; the benefit
 // from 22 February. 8 to 10 February wait unpaid (24 h); 11, 12 and 15 to 19 February are paid,
 // 7 shifts, 56 h x 67.50 (the average 20 000 / 160 h of January, 125.00, reduced to 112.50, 60 %
@@ -208,8 +210,7 @@ TEST_F(NemocPresMesiceOknoTest, TheMonthsItemTakesOverTheIntervalTypedWithItsRel
     for (int i = 0; i < seznam->topLevelItemCount(); ++i)
         radky << seznam->topLevelItem(i)->text(0).trimmed() + u'|' +
                      seznam->topLevelItem(i)->text(1).trimmed();
-    EXPECT_EQ(radky, (QStringList{QStringLiteral("8. 2.2010|21. 2.2010"),
-                                  QStringLiteral("22. 2.2010|26. 2.2010")}));
+    EXPECT_EQ(radky, QStringList{QStringLiteral("8. 2.2010|26. 2.2010")});
     for (const CAoPracNepritS& z : stroj().m_pracNeprit) {
         EXPECT_EQ(z.cislo_pp, 1);
         // February 2010: period code 2 + 100 x 10.
@@ -218,7 +219,7 @@ TEST_F(NemocPresMesiceOknoTest, TheMonthsItemTakesOverTheIntervalTypedWithItsRel
 }
 
 // The same road taken other ways a clerk takes it, each of which must end as the road above
-// with the month's parts of one relation bound to February and no second record beside them:
+// with the month's record of one relation bound to February and no second record beside it:
 // the relation picked before the kind and the dates, or by typing its number on the closed box;
 // the pay slip looked at (the month computed) between the two steps; and Absolon with a
 // second, part-time relation from 1 February (20 h a week) offered beside the first in the
@@ -284,10 +285,9 @@ TEST_P(NemocZeSeznamuTest, TheMonthsItemTakesOverTheTypedInterval)
                        .arg(z.mesic)
                        .arg(z.zacat.GetDay())
                        .arg(z.konec.GetDay());
-    // The employer's fourteen days, 8 to 21 February, and the benefit's 22 to 26 February.
-    EXPECT_EQ(zaznamy, (QStringList{QStringLiteral("2300 1 1002 8-21"),
-                                    QStringLiteral("2300 1 1002 22-26")}))
-        << c.nazev;
+    // The employer's fourteen days, 8 to 21 February, continued by the benefit's 22 to 26
+    // February.
+    EXPECT_EQ(zaznamy, QStringList{QStringLiteral("2300 1 1002 8-26")}) << c.nazev;
 }
 
 INSTANTIATE_TEST_SUITE_P(

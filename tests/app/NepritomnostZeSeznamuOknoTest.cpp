@@ -13,7 +13,9 @@
 #include "common/CBoNeprS.h"
 #include "common/DatumInline.h"
 #include "forms/CUiKNeprDlg.h"
+#include "forms/CUiKNeprMAT09Dlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
+#include "forms/CUiKNeprOCR09Dlg.h"
 #include "forms/CUiKPracNepritDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -25,11 +27,13 @@
 #include "views/CUiSeznamyView.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace {
 
@@ -42,8 +46,9 @@ protected:
 
     // Absolon's interval of the component named `nazev` typed with "Vložení" into
     // "Nepřítomnosti pracovníka", his relation 1 chosen; the text the dialog says about the
-    // month's pay.
-    QString zadatInterval(const QString& nazev, const QString& od, const QString& doDne)
+    // month's pay; the excluded-period choice the dialog shows into `vyloucena`.
+    QString zadatInterval(const QString& nazev, const QString& od, const QString& doDne,
+                          QString* vyloucena = nullptr)
     {
         QString poznamka;
         otevritPracovnika(QStringLiteral("Absolon"));
@@ -59,10 +64,16 @@ protected:
                 urednik::psat(dlg, CUiKPracNepritDlg::kIdZacatek, od);
                 urednik::psat(dlg, CUiKPracNepritDlg::kIdKonec, doDne);
                 urednik::vybrat(dlg, CUiKPracNepritDlg::kIdPomer, QStringLiteral("1 - 1"));
+                if (!m_porod.isEmpty())
+                    urednik::psat(dlg, CUiKPracNepritDlg::kIdPorod, m_porod);
                 auto* popis =
                     qobject_cast<QLabel*>(GetDlgItem(dlg, CUiKPracNepritDlg::kIdMesicPlati));
                 if (popis && popis->isVisible())
                     poznamka = popis->text();
+                auto* volba =
+                    qobject_cast<QComboBox*>(GetDlgItem(dlg, CUiKPracNepritDlg::kIdVyloucena));
+                if (vyloucena && volba)
+                    *vyloucena = volba->currentText();
                 m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
             },
             Qt::Key_Insert);
@@ -108,6 +119,9 @@ protected:
                          .arg(z.konec.Format(QStringLiteral("%d.%m.%Y")));
         return radky;
     }
+
+    // The child's birth date typed into the interval's dialog, none when empty.
+    QString m_porod;
 
     static QString text(QWidget* dlg, int id)
     {
@@ -172,6 +186,9 @@ TEST_F(NemocZeSeznamuPresMesicTest, TheSicknessItemOpensWithTheIntervalTypedAcro
 
     EXPECT_EQ(mzda(1000), 8217);
     EXPECT_EQ(nahrada(), 3969);
+    // 12 to 31 March, 20 calendar days, are the month's excluded period, as they are when the
+    // item is entered without the list (before, the list's "<nezadáno>" left March none).
+    EXPECT_EQ(stroj().GetVyloucDny(1, CAoObdobi(3, 2010)), 20);
 
     // March closed, April carries the incapacity on from 1 April: its days 21 to 29 are the
     // benefit's, no compensation; the April piece typed into the list is the month's record
@@ -240,6 +257,135 @@ TEST_F(RodicovskaZeSeznamuTest, TheParentalLeaveItemOpensWithTheIntervalAndStops
         if (z.kod == 2500 && IsDatumInObdobi(z.zacat, CAoObdobi(3, 2010)))
             ++brezen;
     EXPECT_EQ(brezen, 1) << zaznamy().join(u'\n').toStdString();
+}
+
+class NeplaceneZeSeznamuTest : public NepritomnostZeSeznamuTest
+{
+protected:
+    NeplaceneZeSeznamuTest() : NepritomnostZeSeznamuTest(2) {}
+
+    // Item `kod` inserted in "Náhrady a dávky", its form of the kind `Dlg` given the
+    // certificate's number `doklad` (none when empty) and confirmed; the texts of its fields
+    // `pole` as it opened.
+    template <class Dlg>
+    QStringList vlozitPolozku(const QString& kod, std::initializer_list<int> pole,
+                              const QString& doklad = {})
+    {
+        CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
+        EXPECT_NE(nahrady, nullptr);
+        QStringList videno;
+        if (!nahrady)
+            return videno;
+        EXPECT_TRUE(vlozitKodem(nahrady, kod, [&](QWidget* w) {
+            auto* dlg = dynamic_cast<Dlg*>(w);
+            if (!dlg)
+                return false;
+            for (const int id : pole)
+                videno << text(dlg, id);
+            if (!doklad.isEmpty())
+                urednik::psat(dlg, Dlg::kIdDoklad, doklad);
+            m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        return videno;
+    }
+};
+
+// Unpaid leave from Monday 22 March to Friday 2 April 2010 typed into the absence list in
+// March (January and February closed), then item 2010 in each month's "Náhrady a dávky":
+// - March 2010: 23 working days, 184 hours; the leave takes 22 to 26 and 29 to 31 March,
+//   8 shifts, so the salary pays 15 of 23: 21 000 x 15 / 23 = 13 695.65, 13 696.
+// - The item opens with the whole interval, and closing March carries its April days on, so
+//   April needs no item of its own: its 22 weekdays hold Easter Monday 5 April, a public
+//   holiday that does not reduce a monthly salary and so counts among the month's shifts (Good
+//   Friday no holiday before 2016); the leave takes 1 and 2 April: 21 000 x 20 / 22
+//   = 19 090.91, 19 091. The pieces typed into the list become the months' records.
+TEST_F(NeplaceneZeSeznamuTest, TheUnpaidLeaveTypedAcrossTheMonthsEndReducesEachMonth)
+{
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(3, 2010));
+    zadatInterval(QStringLiteral("Omluvené pracovní volno bez náhrady"),
+                  QStringLiteral("22.3.2010"), QStringLiteral("2.4.2010"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(zaznamy(), (QStringList{QStringLiteral("2010 1 0 22.03.2010-31.03.2010"),
+                                      QStringLiteral("2010 1 0 01.04.2010-02.04.2010")}));
+
+    EXPECT_EQ(vlozitPolozku<CUiKNeprDlg>(QStringLiteral("2010"),
+                                         {CUiKNeprDlg::kIdOd, CUiKNeprDlg::kIdDo}),
+              (QStringList{QStringLiteral("22. 3.2010"), QStringLiteral("2. 4.2010")}));
+    EXPECT_EQ(mzda(1000), 13696);
+
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(4, 2010));
+    otevritPracovnika(QStringLiteral("Absolon"));
+    EXPECT_EQ(mzda(1000), 19091);
+    EXPECT_EQ(zaznamy(), (QStringList{QStringLiteral("2010 1 1003 22.03.2010-31.03.2010"),
+                                      QStringLiteral("2010 1 1004 01.04.2010-02.04.2010")}));
+}
+
+// The care of a sick child from Monday 15 to Friday 19 March 2010 typed into the absence list
+// in March, then item 2306 in "Náhrady a dávky" with the certificate's number: the care
+// benefit is the sickness insurance's from its first day, so the employer pays no compensation;
+// the salary pays 18 of March's 23 shifts, 21 000 x 18 / 23 = 16 434.78, 16 435. The five
+// calendar days are the month's excluded period, which a later benefit's decisive period
+// leaves out, as when the item is entered without the list; before, the interval typed with
+// "Vyloučená doba: <nezadáno>" kept that choice and March counted none.
+TEST_F(NeplaceneZeSeznamuTest, TheCareTypedInTheListPaysNoCompensationAndIsExcluded)
+{
+    zadatInterval(QStringLiteral("Ošetřovné - 187/2006 Sb."), QStringLiteral("15.3.2010"),
+                  QStringLiteral("19.3.2010"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList videno = vlozitPolozku<CUiKNeprOCR09Dlg>(
+        QStringLiteral("2306"), {CUiKNeprOCR09Dlg::kIdOd, CUiKNeprOCR09Dlg::kIdDo},
+        QStringLiteral("7654321"));
+    EXPECT_EQ(videno, (QStringList{QStringLiteral("15. 3.2010"), QStringLiteral("19. 3.2010")}));
+    EXPECT_EQ(mzda(1000), 16435);
+    EXPECT_EQ(nahrada(), 0);
+    EXPECT_EQ(stroj().GetVyloucDny(1, CAoObdobi(3, 2010)), 5);
+    EXPECT_EQ(zaznamy(), QStringList{QStringLiteral("2306 1 1003 15.03.2010-19.03.2010")});
+}
+
+// The care of a family member from Monday 8 to Friday 12 February 2010 typed into the absence
+// list in March, February closed, as a clerk records a past absence for a later benefit: the
+// list takes it without a message (its check is the dates' only) and February's pay stays
+// closed; the dialog shows the care's own "ANO, posuzovat jako VYLOUČENOU DOBU", which it
+// leaves to the clerk only for the unpaid and parental leaves, and February counts the five
+// calendar days as its excluded period. Before, the kind chosen in the dialog kept
+// "<nezadáno>" and February counted none.
+TEST_F(NeplaceneZeSeznamuTest, TheCareTypedIntoAClosedMonthIsItsExcludedPeriod)
+{
+    QString vyloucena;
+    zadatInterval(QStringLiteral("Ošetřovné - 187/2006 Sb."), QStringLiteral("8.2.2010"),
+                  QStringLiteral("12.2.2010"), &vyloucena);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(vyloucena, QStringLiteral("ANO, posuzovat jako VYLOUČENOU DOBU"));
+    EXPECT_EQ(zaznamy(), QStringList{QStringLiteral("2306 1 0 08.02.2010-12.02.2010")});
+    EXPECT_EQ(stroj().GetVyloucDny(1, CAoObdobi(2, 2010)), 5);
+    // March, which the care does not touch, pays the whole salary.
+    EXPECT_EQ(mzda(1000), 21000);
+}
+
+// A maternity leave from Monday 15 March 2010, the child born on 26 April 2010, typed into
+// the absence list in March with its birth date, then item 2350 in "Náhrady a dávky": its form
+// opens with the interval's days and the birth date. The maternity benefit is the sickness
+// insurance's, so the employer pays no compensation; March pays its 10 shifts of 23 before the
+// leave, 21 000 x 10 / 23 = 9 130.43, 9 130; 15 to 31 March, 17 calendar days, are the month's
+// excluded period.
+TEST_F(NeplaceneZeSeznamuTest, TheMaternityTypedInTheListOpensItsItemWithTheBirthDate)
+{
+    m_porod = QStringLiteral("26.4.2010");
+    zadatInterval(QStringLiteral("Mateřská dovolená - Peněžitá pomoc v mateřství - 187/2006 Sb."),
+                  QStringLiteral("15.3.2010"), QStringLiteral("26.9.2010"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList videno = vlozitPolozku<CUiKNeprMAT09Dlg>(
+        QStringLiteral("2350"),
+        {CUiKNeprMAT09Dlg::kIdOd, CUiKNeprMAT09Dlg::kIdDo, CUiKNeprMAT09Dlg::kIdDatumPorodu},
+        QStringLiteral("1112223"));
+    EXPECT_EQ(videno, (QStringList{QStringLiteral("15. 3.2010"), QStringLiteral("26. 9.2010"),
+                                   QStringLiteral("26. 4.2010")}));
+    EXPECT_EQ(mzda(1000), 9130);
+    EXPECT_EQ(nahrada(), 0);
+    EXPECT_EQ(stroj().GetVyloucDny(1, CAoObdobi(3, 2010)), 17);
 }
 
 } // namespace

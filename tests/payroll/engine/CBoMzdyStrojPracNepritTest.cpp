@@ -13,6 +13,7 @@
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -354,6 +355,26 @@ TEST_F(PracNepritStrojTest, MirroredRecordsTakeTheirExcludedPeriodFlags)
         ASSERT_NE(z, nullptr);
         EXPECT_EQ(z->informace, p.e) << p.kod;
         EXPECT_EQ(z->inforauto, p.a) << p.kod;
+    }
+
+    // Intervals typed into the list (or read from an exchange file) that the month's items
+    // take over: one with "<nezadáno>" takes the item's flags, as the items above; the
+    // clerk's "not counted" stays.
+    stroj.VlozPracNeprit(PracNepritZaznam(2301, InitDatum(2010, 3, 20), InitDatum(2010, 3, 22)));
+    CAoPracNepritS nepocitat =
+        PracNepritZaznam(2301, InitDatum(2010, 3, 25), InitDatum(2010, 3, 26));
+    nepocitat.informace = CAoPracNepritS::kNeniVyloucenaDoba;
+    stroj.VlozPracNeprit(nepocitat);
+    for (const auto& [od, e] : {std::pair{20, CAoPracNepritS::kVyloucenaDoba},
+                                std::pair{25, CAoPracNepritS::kNeniVyloucenaDoba}}) {
+        CBoNeprS polozka;
+        polozka.kod = 2301;
+        polozka.zacatek = InitDatum(2010, 3, od);
+        polozka.konec = InitDatum(2010, 3, od + 1);
+        const CAoPracNepritS* z = stroj.AktualizujPracNeprit(CAoObdobi(3, 2010), pomer, polozka, 2);
+        ASSERT_NE(z, nullptr);
+        EXPECT_EQ(GetDatumInt(z->zacat), 20100300 + od);
+        EXPECT_EQ(z->informace, e) << od;
     }
 }
 
