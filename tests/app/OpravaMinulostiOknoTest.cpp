@@ -254,3 +254,55 @@ TEST_F(OpravaMinulostiOknoTest, AHolidayAddedToTheClosedMonthIsPaidThereAndCarri
 }
 
 } // namespace
+
+namespace {
+
+// The same firm with its whole year 2010 closed, working in January 2011: back in December
+// 2010 the clerk gives Absolon the bonus of 1 000, which January 2011 pays as a correction.
+class OpravaProsinceTest : public OpravaMinulostiOknoTest
+{
+protected:
+    OpravaProsinceTest() { m_mesicu = 12; }
+};
+
+// The correction of December is accounted in January 2011, as the message on the way back says,
+// so it is taxed and insured with January's own 20 000 under the rules of 2011, and the
+// confirmation of taxable income of 2010 keeps the year as it was paid. By hand: January 2011
+// taxable 20 000 + 1 000 = 21 000; social 6.5 % 1 365; health 13.5 % 2 835, the employee's
+// third 945; the super-gross 21 000 x 1.34 = 28 140, rounded up to 28 200, 15 % 4 230, less
+// the taxpayer's relief of 2011, 23 640 / 12 = 1 970 (Act 346/2010), 2 260; paid out 21 000 -
+// 1 365 - 945 - 2 260 = 16 430. 2010: 12 x 20 000 = 240 000 and 12 x 1 950 = 23 400 withheld.
+TEST_F(OpravaProsinceTest, ADecemberCorrectionIsPaidAndTaxedInTheNewYear)
+{
+    constexpr quint16 kPotvrzeniLoni = 22; // the confirmation of taxable income of last year
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
+    nacistPracovnika(QStringLiteral("Absolon"));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(12, 2010));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("1000")));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2011));
+
+    nacistPracovnika(QStringLiteral("Absolon"));
+    obsahujeRadky({QStringLiteral("Prémie v Kč|Opr:12/10||1 000"),
+                   QStringLiteral("Daň zálohová|28 140||4 230"),
+                   QStringLiteral("Měsíční sleva na dani (ze snížení)|||-1 970"),
+                   QStringLiteral("Sražená záloha|||2 260"),
+                   QStringLiteral("Sociální pojištění|21 000||1 365"),
+                   QStringLiteral("Zdravotní pojištění|21 000||945"),
+                   QStringLiteral("Hotovost-Osobně|||16 430")});
+
+    QString potvrzeni;
+    for (const QString& strana : vytvoritAExportovat(kPotvrzeniLoni, {}, kRocniSestavy))
+        if (strana.contains(QStringLiteral("Absolon")))
+            potvrzeni = strana;
+    obsahuje(
+        potvrzeni,
+        {QStringLiteral("za obdobi . . . . . . . . . . . . . 2010"),
+         QStringLiteral("1. Uhrn zuctovanych prijmu ze zavisle cinnosti a funkcnich pozitku "
+                        "240 000"),
+         QStringLiteral("9. Skutecne srazena zaloha na dan z prijmu uvedenych na r. 2 23 400")});
+}
+
+} // namespace
