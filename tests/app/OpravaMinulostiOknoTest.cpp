@@ -55,6 +55,15 @@ protected:
         m_zpravy.clear();
     }
 
+    // Every line named is on the open employee's pay slip in the main window.
+    void obsahujeRadky(const QStringList& ocekavane)
+    {
+        const QStringList listek = urednik::radkyListku(okno());
+        for (const QString& radek : ocekavane)
+            EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n"
+                                                << listek.join(u'\n').toStdString();
+    }
+
     // The first column of the first row of `dotaz` over the data set, as text.
     QString sql(const QString& dotaz)
     {
@@ -185,6 +194,115 @@ TEST_F(OpravaMinulostiOknoTest, TheWageRecordShowsTheMonthAsPaidAndTheCorrection
     // "Sražená záloha" and "Odvedená záloha" of the income tax.
     EXPECT_EQ(radky(kDan, 30028), QStringLiteral(":1 950:1 950:3 900"));
     EXPECT_EQ(radky(kDan, 30029), QStringLiteral(":1 950:1 950:3 900 | 2010/01: :210:210"));
+}
+
+// The premium overview of February after the same correction, from "Formuláře, hlášení": the
+// bonus of January counts in the month that paid it. By hand, 2010: the bases of the three
+// employees 3 x 20 000 and January's 1 000, 61 000; the employer's 25 % of them 15 250, the
+// employees' 6.5 % 3 x 1 300 and Absolon's difference for January 1 365 - 1 300 = 65, in all
+// 15 250 + 3 965 = 19 215.
+TEST_F(OpravaMinulostiOknoTest, ThePremiumOverviewOfTheOpenMonthCountsTheCorrection)
+{
+    ASSERT_NO_FATAL_FAILURE(opravitLeden(QStringLiteral("1000")));
+    const QStringList strany = vytvoritAExportovat(kPrehled);
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany.front(), {QStringLiteral("2/2010"), QStringLiteral("61 000 Kc 19 215 Kc"),
+                              QStringLiteral("Pojistne celkem 19 215 Kc")});
+}
+
+// A holiday the clerk learns of late: back in January, Absolon's holiday from Monday 11 to
+// Wednesday 13 January is typed into the absence list; February carries the difference.
+// By hand (Labour Code 262/2006 in its 2010 wording, sections 222 and 355): January's fund
+// 21 days, 168 h, 1 January a public holiday inside it; the holiday 3 shifts, 24 h, at the
+// probable average of the first month, 20 000 over the 160 h January has to be worked = 125.00:
+// 3 000. The salary for 144 h, 20 000 x 144 / 168 = 17 142.86, 17 143, 2 857 less than paid;
+// gross 20 143. Social 6.5 % 1 309.30, 1 310 (10 more); health 13.5 % 2 719.31, 2 720, the
+// employee's third 906.67, 907 (7 more); the employer's 25 % 5 035.75, 5 036, and 2 720 - 907 =
+// 1 813; the super-gross 26 992, rounded up to 27 000, 15 % 4 050 - 2 070 = 1 980 (30 more);
+// net 20 143 - 1 310 - 907 - 1 980 = 15 946, 96 above the 15 850 paid out. February: its own
+// 20 000 and 15 850, the corrections of January beside them, the advance withheld 1 950 + 30 =
+// 1 980 and 15 850 + 96 = 15 946 paid out; of the 20 days 3 are taken, 17 left.
+TEST_F(OpravaMinulostiOknoTest, AHolidayAddedToTheClosedMonthIsPaidThereAndCarriedOn)
+{
+    nacistPracovnika(QStringLiteral("Absolon"));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), QStringLiteral("11.1.2010"),
+                                                     QStringLiteral("13.1.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    obsahujeRadky({QStringLiteral("Odpracováno|136:00|Prům. výdělek|125,00"),
+                   QStringLiteral("Základní plat|20 000|144:00|17 143"),
+                   QStringLiteral("Dovolená  3[d]|[11-13]|24:00|3 000"),
+                   QStringLiteral("Hrubá mzda|20 143|Čistá mzda|15 946"),
+                   QStringLiteral("Sociální pojištění|20 143||1 310"),
+                   QStringLiteral("Zdravotní pojištění|20 143||907"),
+                   QStringLiteral("Sražená záloha|||1 980"),
+                   QStringLiteral("Vyplacená čistá mzda|15 850|Oprava po výplatě|96")});
+    ASSERT_NO_FATAL_FAILURE(vratitSeDoUnora());
+
+    nacistPracovnika(QStringLiteral("Absolon"));
+    obsahujeRadky({QStringLiteral("Nemoc||Zbývá z nároku|17 dnů"),
+                   QStringLiteral("Základní plat|20 000|160:00|20 000"),
+                   QStringLiteral("Základní plat|Opr:1/10|(-) 24:00|-2 857"),
+                   QStringLiteral("Dovolená  3[d]|Opr:1/10|24:00|3 000"),
+                   QStringLiteral("Hrubá mzda|20 000|Čistá mzda|15 850"),
+                   QStringLiteral("Sociální pojištění|Oprava|1/2010|10"),
+                   QStringLiteral("Zdravotní pojištění|Oprava|1/2010|7"),
+                   QStringLiteral("Daň zálohová|Oprava|1/2010|30"),
+                   QStringLiteral("Sražená záloha|||1 980"),
+                   QStringLiteral("Hotovost-Osobně|||15 946")});
+}
+
+} // namespace
+
+namespace {
+
+// The same firm with its whole year 2010 closed, working in January 2011: back in December
+// 2010 the clerk gives Absolon the bonus of 1 000, which January 2011 pays as a correction.
+class OpravaProsinceTest : public OpravaMinulostiOknoTest
+{
+protected:
+    OpravaProsinceTest() { m_mesicu = 12; }
+};
+
+// The correction of December is accounted in January 2011, as the message on the way back says,
+// so it is taxed and insured with January's own 20 000 under the rules of 2011, and the
+// confirmation of taxable income of 2010 keeps the year as it was paid. By hand: January 2011
+// taxable 20 000 + 1 000 = 21 000; social 6.5 % 1 365; health 13.5 % 2 835, the employee's
+// third 945; the super-gross 21 000 x 1.34 = 28 140, rounded up to 28 200, 15 % 4 230, less
+// the taxpayer's relief of 2011, 23 640 / 12 = 1 970 (Act 346/2010), 2 260; paid out 21 000 -
+// 1 365 - 945 - 2 260 = 16 430. 2010: 12 x 20 000 = 240 000 and 12 x 1 950 = 23 400 withheld.
+TEST_F(OpravaProsinceTest, ADecemberCorrectionIsPaidAndTaxedInTheNewYear)
+{
+    constexpr quint16 kPotvrzeniLoni = 22; // the confirmation of taxable income of last year
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
+    nacistPracovnika(QStringLiteral("Absolon"));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(12, 2010));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("1000")));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2011));
+
+    nacistPracovnika(QStringLiteral("Absolon"));
+    obsahujeRadky({QStringLiteral("Prémie v Kč|Opr:12/10||1 000"),
+                   QStringLiteral("Daň zálohová|28 140||4 230"),
+                   QStringLiteral("Měsíční sleva na dani (ze snížení)|||-1 970"),
+                   QStringLiteral("Sražená záloha|||2 260"),
+                   QStringLiteral("Sociální pojištění|21 000||1 365"),
+                   QStringLiteral("Zdravotní pojištění|21 000||945"),
+                   QStringLiteral("Hotovost-Osobně|||16 430")});
+
+    QString potvrzeni;
+    for (const QString& strana : vytvoritAExportovat(kPotvrzeniLoni, {}, kRocniSestavy))
+        if (strana.contains(QStringLiteral("Absolon")))
+            potvrzeni = strana;
+    obsahuje(
+        potvrzeni,
+        {QStringLiteral("za obdobi . . . . . . . . . . . . . 2010"),
+         QStringLiteral("1. Uhrn zuctovanych prijmu ze zavisle cinnosti a funkcnich pozitku "
+                        "240 000"),
+         QStringLiteral("9. Skutecne srazena zaloha na dan z prijmu uvedenych na r. 2 23 400")});
 }
 
 } // namespace
