@@ -1,5 +1,6 @@
 #include "reports/CBoExportTxt.h"
 
+#include "db/CDaoRelaceBehu.h"
 #include "platform/FileWriteback.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
@@ -26,6 +27,7 @@ constexpr int kZarizeniNepripraveno = 5134;
 constexpr int kDiskZaplnen = 5135;
 constexpr int kNevejdeSe = 43001;
 constexpr int kNelzePrepsat = 49660;
+constexpr int kOtevrenaSada = 49681;
 // A file's bytes written since they last went to the disk, before they are sent there.
 constexpr qint64 kExportNaDisk = qint64(1) << 21;
 
@@ -58,8 +60,19 @@ bool CBoExportTxt::SmiPrepsat(const QString& cesta) const
     return !QFileInfo::exists(cesta) || !m_otazka || m_otazka(platform::tr(kOtazkaPrepsat));
 }
 
+QString CBoExportTxt::OtevrenaSada(const QString& cesta)
+{
+    // The open connection would go on writing into the replaced file, and every change made
+    // from then on would be lost with the data set.
+    if (!CDaoRelaceBehu::ZijeNektera(cesta))
+        return {};
+    return platform::formatPrintf(platform::tr(kOtevrenaSada), {QDir::toNativeSeparators(cesta)});
+}
+
 QString CBoExportTxt::NelzePrepsat(const QString& cesta)
 {
+    if (QString sada = OtevrenaSada(cesta); !sada.isEmpty())
+        return sada;
     const QByteArray nazev = QFile::encodeName(cesta);
     struct stat stav = {};
     if (::lstat(nazev.constData(), &stav) != 0 || !S_ISREG(stav.st_mode))

@@ -1,4 +1,6 @@
 #include "ExportZaznam.h"
+#include "db/CDaoRelaceBehu.h"
+#include "db/recordsets/NewDataSet.h"
 #include "platform/SettingsStore.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -555,6 +557,39 @@ TEST(CBoExportTxtTest, AFileThatCannotBeReplacedIsRefusedUnasked)
     EXPECT_EQ(precistExport(cesta), QByteArray("clerk\r\n"));
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{QStringLiteral("mzdy únor.txt")});
+}
+
+// The clerk exports into the data set's folder and types the name of its database, which a run
+// has open: the question to replace it is not asked, as the open connection would go on writing
+// into a file nobody reads again. The export fails naming the file, which stays the database.
+TEST(CBoExportTxtTest, TheDatabaseOfAnOpenDataSetIsRefusedUnasked)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    const QString databaze = slozka.file(QStringLiteral("zulpas.db"));
+    CreateDataSetDatabase(databaze);
+    CDaoRelaceBehu beh;
+    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    CBoExportTxtInfo info(7, 0, 1);
+    ASSERT_EQ(info.SetSettings(CBoExportTxtInfo::kSoubor, QStringLiteral("zulpas.db"),
+                               slozka.path(), -1, -1, {}, {}, {}, {}),
+              0);
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+    QStringList otazky;
+    zapisovac.SetOverwriteQuestion([&otazky](const QString& otazka) {
+        otazky << otazka;
+        return true;
+    });
+    zapisovac.SetFilePath(info.m_soubor, false, 0);
+    EXPECT_EQ(
+        zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine(QStringLiteral("8505050004")); }),
+        0);
+    EXPECT_TRUE(zapisovac.m_chyba.contains(QStringLiteral("Soubor ") + databaze +
+                                           QStringLiteral(" je databáze otevřené datové sady")))
+        << zapisovac.m_chyba.toStdString();
+    EXPECT_EQ(otazky, QStringList());
+    EXPECT_TRUE(precistExport(databaze).startsWith(QByteArray("SQLite format 3", 16)));
+    beh.Ukoncit();
 }
 
 // The export's file holds names, birth numbers and amounts: under the usual umask it is its
