@@ -11,6 +11,7 @@
 #include "forms/CUiKonverzeCSASDlg.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 
 #include <QSqlQuery>
 
@@ -55,6 +56,12 @@ int CZulpas40Doc::ExportBankSpojCS(const QString& ucet)
         m_konverzeCSDialog(ucet, m_regData ? m_regData->GetTiskoveSoubory() : QString());
     if (!volby)
         return 0;
+    // The name of the open data set's database: the file would be replaced under its connection.
+    if (const QString sada = CBoExportTxt::OtevrenaSada(volby->cesta); !sada.isEmpty()) {
+        if (m_pLoginZpravy)
+            m_pLoginZpravy->ShowMessage(0, {sada});
+        return 0;
+    }
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     progress->Create(0, platform::tr(kExportCSText));
     progress->SetMessage(platform::tr(kExportCSText));

@@ -2,6 +2,7 @@
 
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 #include "reports/CBoZaznamSady.h"
 
 #include <QDir>
@@ -106,6 +107,12 @@ bool CBoExportPripravna::presunout(const std::vector<std::pair<QString, QString>
 {
     if (soubory.empty())
         return true;
+    // A name the clerk gave that is an open data set's database: nothing of the run is put in.
+    for (const auto& soubor : soubory)
+        if (const QString sada = CBoExportTxt::OtevrenaSada(soubor.second); !sada.isEmpty()) {
+            nezdar(sada);
+            return false;
+        }
     if (!m_pripravna.Commit(soubory, odebrat)) {
         nezdar(m_pripravna.ErrorString());
         return false;

@@ -1,5 +1,6 @@
 #include "reports/CBoExportTxt.h"
 
+#include "db/CDaoRelaceBehu.h"
 #include "platform/FileWriteback.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,8 +28,31 @@ constexpr int kZarizeniNepripraveno = 5134;
 constexpr int kDiskZaplnen = 5135;
 constexpr int kNevejdeSe = 43001;
 constexpr int kNelzePrepsat = 49660;
+constexpr int kOtevrenaSada = 49681;
 // A file's bytes written since they last went to the disk, before they are sent there.
 constexpr qint64 kExportNaDisk = qint64(1) << 21;
+
+// Whether a database file stands under the name: a plain file that begins with the header of
+// every SQLite database. Read without following a link or waiting on a FIFO.
+bool jeDatabaze(const QString& cesta)
+{
+    const QByteArray nazev = QFile::encodeName(cesta);
+    struct stat stav
+    {
+    };
+    if (::lstat(nazev.constData(), &stav) != 0 || !S_ISREG(stav.st_mode))
+        return false;
+    const int fd =
+        ::open(nazev.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    static constexpr char kHlavicka[] = "SQLite format 3";
+    char zacatek[sizeof kHlavicka] = {};
+    const bool databaze = ::read(fd, zacatek, sizeof zacatek) == qint64(sizeof zacatek) &&
+                          std::equal(zacatek, zacatek + sizeof zacatek, kHlavicka);
+    ::close(fd);
+    return databaze;
+}
 
 } // namespace
 
@@ -58,8 +83,20 @@ bool CBoExportTxt::SmiPrepsat(const QString& cesta) const
     return !QFileInfo::exists(cesta) || !m_otazka || m_otazka(platform::tr(kOtazkaPrepsat));
 }
 
+QString CBoExportTxt::OtevrenaSada(const QString& cesta)
+{
+    // The open connection would go on writing into the replaced file, and every change made
+    // from then on would be lost with the data set. Only a database is looked for in the
+    // sessions of its folder: the pay slips' thousands of files each ask.
+    if (!jeDatabaze(cesta) || !CDaoRelaceBehu::ZijeNektera(cesta))
+        return {};
+    return platform::formatPrintf(platform::tr(kOtevrenaSada), {QDir::toNativeSeparators(cesta)});
+}
+
 QString CBoExportTxt::NelzePrepsat(const QString& cesta)
 {
+    if (QString sada = OtevrenaSada(cesta); !sada.isEmpty())
+        return sada;
     const QByteArray nazev = QFile::encodeName(cesta);
     struct stat stav = {};
     if (::lstat(nazev.constData(), &stav) != 0 || !S_ISREG(stav.st_mode))

@@ -102,11 +102,15 @@ public:
     // Whether a file may be written at the path: it does not exist, or the overwrite question
     // (when one is set) says yes.
     bool SmiPrepsat(const QString& cesta) const;
-    // The message of a file at `cesta` that the export may not replace: a file standing there
-    // that this process cannot open for reading and writing (kept from change by its owner or
-    // the system), which the staged write would otherwise replace unasked. Empty when no file
-    // stands there or it opens; a link under the name is refused on its own.
+    // The message of a file at `cesta` that the export may not replace: the database of a data
+    // set that a run has open (OtevrenaSada), or a file standing there that this process
+    // cannot open for reading and writing (kept from change by its owner or the system), which
+    // the staged write would otherwise replace unasked. Empty when no file stands there or it
+    // opens; a link under the name is refused on its own.
     static QString NelzePrepsat(const QString& cesta);
+    // The message of a path that names the database of a data set some run has open, this one
+    // included; empty for any other path.
+    static QString OtevrenaSada(const QString& cesta);
     // CBoExportChyba with NelzePrepsat's message when the file at `cesta` may not be replaced;
     // for a writer that fails by throwing, before it writes the file.
     static void OdmitnoutNeprepsatelny(const QString& cesta);

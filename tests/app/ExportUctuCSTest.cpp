@@ -92,3 +92,24 @@ TEST_F(ExportUctuCSTest, TheFirmsAccountsAtTheSavingsBankAreWrittenIntoTheChosen
     EXPECT_EQ(doc().ExportBankSpojCS(QString()), 0);
     EXPECT_FALSE(QFile::exists(cesta));
 }
+
+// The clerk types the name of the data set's own database into the conversion dialog: the
+// file is not written over the open data set, the clerk is told which file it is, and the
+// database keeps the firm's accounts.
+TEST_F(ExportUctuCSTest, TheOpenDataSetsDatabaseIsNotReplacedByTheConversionFile)
+{
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    doc().SetKonverzeCSDialog([&](const QString&, const QString&) {
+        return std::optional<CZulpas40Doc::KonverzeCS>(
+            {QStringLiteral("1234567890"), QStringLiteral("Pila, Brno"), u'D', databaze});
+    });
+    m_zpravy.clear();
+    EXPECT_EQ(doc().ExportBankSpojCS(QStringLiteral("1234567890")), 0);
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Soubor ") + QDir::toNativeSeparators(databaze) +
+                                    QStringLiteral(" je databáze otevřené datové sady, export "
+                                                   "jej nesmí přepsat.")});
+    EXPECT_EQ(SideConnection(databaze)
+                  .value(QStringLiteral("SELECT COUNT(*) FROM BANK_SPOJ WHERE ustav = '0800'"))
+                  .toInt(),
+              2);
+}

@@ -232,6 +232,28 @@ TEST_F(MediumKpcOknoTest, TheCoverSheetNeverTakesTheNameOfTheDataFile)
     }
 }
 
+// A medium kept in the data set's own folder, and the clerk types the data set's file name in
+// the export settings: the bank file would replace the database the program works in, and all
+// the firm's data with it. The export writes nothing and says which file it may not replace;
+// the database is the same file, and the next export under the offered name is written.
+TEST_F(MediumKpcOknoTest, TheOpenDataSetIsNeverReplacedByTheBankFile)
+{
+    ASSERT_NO_FATAL_FAILURE(pripravitMedium(slozkaSady()));
+    const QString databaze = QDir(slozkaSady()).filePath(QStringLiteral("zulpas.db"));
+    ASSERT_TRUE(obsah(databaze).startsWith(QByteArray("SQLite format 3", 16)));
+    const QString hlaseni = exportovatKpc(QStringLiteral("zulpas.db"));
+    EXPECT_TRUE(hlaseni.contains(QStringLiteral("Soubor ") + databaze +
+                                 QStringLiteral(" je databáze otevřené datové sady")))
+        << hlaseni.toStdString();
+    EXPECT_TRUE(obsah(databaze).startsWith(QByteArray("SQLite format 3", 16)));
+    EXPECT_FALSE(QFile::exists(QDir(slozkaSady()).filePath(QStringLiteral("zulpas.PRU"))));
+
+    const QString dalsi = exportovatKpc();
+    EXPECT_TRUE(obsah(QDir(slozkaSady()).filePath(QStringLiteral("PILAd.KPC")))
+                    .startsWith("UHL1100210Pila"))
+        << dalsi.toStdString();
+}
+
 // The medium's row of "Platební média" is made at the monthly pay-out ("Parametry...",
 // "automaticky vytvořit při měsíčním zúčtování", ticked for a new medium): the clerk does not
 // create the entry in January; January's pay-out makes its data for January, and after it, in

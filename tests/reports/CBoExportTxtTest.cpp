@@ -1,4 +1,6 @@
 #include "ExportZaznam.h"
+#include "db/CDaoRelaceBehu.h"
+#include "db/recordsets/NewDataSet.h"
 #include "platform/SettingsStore.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -41,11 +43,14 @@ void zapsatExportSoubor(const QString& cesta, const QByteArray& obsah)
     soubor.write(obsah);
 }
 
-CBoExportTxtInfo souborovyCilExportu(const TempFolder& slozka, const QString& stranky = {})
+// The settings as the dialog's confirmation takes them from its fields: the file `nazev` in the
+// folder, the pages `stranky`.
+CBoExportTxtInfo souborovyCilExportu(const TempFolder& slozka, const QString& stranky = {},
+                                     const QString& nazev = QStringLiteral("A.TXT"))
 {
     CBoExportTxtInfo info(7, 0, 1);
-    EXPECT_EQ(info.SetSettings(CBoExportTxtInfo::kSoubor, QStringLiteral("A.TXT"), slozka.path(),
-                               -1, -1, {}, {}, {}, stranky),
+    EXPECT_EQ(info.SetSettings(CBoExportTxtInfo::kSoubor, nazev, slozka.path(), -1, -1, {}, {}, {},
+                               stranky),
               0);
     return info;
 }
@@ -71,6 +76,30 @@ struct ZapisStranek
     CDBSestavy data;
     CBoExportTxtInfo info;
     ZkusebniZapisovac zapisovac;
+};
+
+// A writer of one line into the file the clerk typed, `nazev` in `slozka`, whose overwrite
+// question is recorded and answered yes.
+struct ZapisJmena
+{
+    ZapisJmena(const TempFolder& slozka, const QString& nazev)
+        : info(souborovyCilExportu(slozka, {}, nazev)), zapisovac(parametryExportu(0), data, info)
+    {
+        zapisovac.SetOverwriteQuestion([this](const QString& otazka) {
+            otazky << otazka;
+            return true;
+        });
+        zapisovac.SetFilePath(info.m_soubor, false, 0);
+    }
+    int Zapsat()
+    {
+        return zapisovac.ZapisVystup([this] { zapisovac.WriteLine(QStringLiteral("8505050004")); });
+    }
+
+    CDBSestavy data;
+    CBoExportTxtInfo info;
+    ZkusebniZapisovac zapisovac;
+    QStringList otazky;
 };
 
 } // namespace
@@ -524,37 +553,44 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
 TEST(CBoExportTxtTest, AFileThatCannotBeReplacedIsRefusedUnasked)
 {
     TempFolder slozka;
-    CDBSestavy data;
     const QString cesta = slozka.file(QStringLiteral("mzdy únor.txt"));
     ASSERT_NO_FATAL_FAILURE(zapsatExportSoubor(cesta, "clerk\r\n"));
-    // The name as the settings dialog's confirmation takes it from the field.
-    CBoExportTxtInfo info(7, 0, 1);
-    ASSERT_EQ(info.SetSettings(CBoExportTxtInfo::kSoubor, QStringLiteral("mzdy únor.txt"),
-                               slozka.path(), -1, -1, {}, {}, {}, {}),
-              0);
-    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
-    QStringList otazky;
-    zapisovac.SetOverwriteQuestion([&otazky](const QString& otazka) {
-        otazky << otazka;
-        return true;
-    });
-    zapisovac.SetFilePath(info.m_soubor, false, 0);
+    ZapisJmena zapis(slozka, QStringLiteral("mzdy únor.txt"));
     int vysledek = -1;
     {
         const NemennySoubor nemenny(cesta);
         if (!nemenny.IsValid())
             GTEST_SKIP() << "no file can be made immutable here";
-        vysledek = zapisovac.ZapisVystup(
-            [&zapisovac] { zapisovac.WriteLine(QStringLiteral("8505050004")); });
+        vysledek = zapis.Zapsat();
     }
     EXPECT_EQ(vysledek, 0);
-    EXPECT_TRUE(zapisovac.m_chyba.contains(QStringLiteral("Soubor ") + cesta +
-                                           QStringLiteral(" nelze přepsat (chyba: ")))
-        << zapisovac.m_chyba.toStdString();
-    EXPECT_EQ(otazky, QStringList());
+    EXPECT_TRUE(zapis.zapisovac.m_chyba.contains(QStringLiteral("Soubor ") + cesta +
+                                                 QStringLiteral(" nelze přepsat (chyba: ")))
+        << zapis.zapisovac.m_chyba.toStdString();
+    EXPECT_EQ(zapis.otazky, QStringList());
     EXPECT_EQ(precistExport(cesta), QByteArray("clerk\r\n"));
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{QStringLiteral("mzdy únor.txt")});
+}
+
+// The clerk exports into the data set's folder and types the name of its database, which a run
+// has open: the question to replace it is not asked, as the open connection would go on writing
+// into a file nobody reads again. The export fails naming the file, which stays the database.
+TEST(CBoExportTxtTest, TheDatabaseOfAnOpenDataSetIsRefusedUnasked)
+{
+    TempFolder slozka;
+    const QString databaze = slozka.file(QStringLiteral("zulpas.db"));
+    CreateDataSetDatabase(databaze);
+    CDaoRelaceBehu beh;
+    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    ZapisJmena zapis(slozka, QStringLiteral("zulpas.db"));
+    EXPECT_EQ(zapis.Zapsat(), 0);
+    EXPECT_TRUE(zapis.zapisovac.m_chyba.contains(
+        QStringLiteral("Soubor ") + databaze + QStringLiteral(" je databáze otevřené datové sady")))
+        << zapis.zapisovac.m_chyba.toStdString();
+    EXPECT_EQ(zapis.otazky, QStringList());
+    EXPECT_TRUE(precistExport(databaze).startsWith(QByteArray("SQLite format 3", 16)));
+    beh.Ukoncit();
 }
 
 // The export's file holds names, birth numbers and amounts: under the usual umask it is its
