@@ -75,6 +75,8 @@ constexpr int kRocniSestavy = 44147;
 constexpr int kIdZaloha = 4175;
 // The check box "Srážet jen v plné výši" of the deduction's amount page.
 constexpr int kIdJenPlna = 4128;
+// The rate of a deduction by percent on the same page.
+constexpr int kIdSazbaSrazky = 4222;
 
 // One document of the month: where it is listed, its pages and what they read (without
 // diacritics, as pdftotext gives them; the working of each figure above the class).
@@ -1003,6 +1005,47 @@ TEST_F(VyplataFirmyOknoTest, TheNetSplitBetweenTwoAccountsReachesEachOnce)
                                  "AND c_ucet='2000145399'"))
                   .toInt(),
               0);
+}
+
+// A union fee by percent of the net as the clerk types it on the deduction sheet: 1 % with a
+// minimum of 300 Kč, withheld in cash. January 2010 by hand: Bílý's net 22 740 (see the head of
+// the class), 1 % of it is 227.40, rounded 227, below the minimum, so the fee is 300 and his
+// account gets 22 740 - 300 = 22 440; Černý's net 8 900 at 1,5 % gives 133.50, rounded half
+// away from zero 134, above his minimum of 1 Kč, and 8 900 - 134 = 8 766 in cash.
+TEST_F(VyplataFirmyOknoTest, AUnionFeeByPercentTakesAtLeastTheMinimumTyped)
+{
+    const auto odbory = [&](const QString& minimum, const QString& sazba) {
+        CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+        ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5013"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKSrazkaPsh*>(w))
+                return false;
+            psat(w, kIdSazbaSrazky, sazba);
+            CUiKSrazkaPsh* arch = vyplnitSrazku(w, minimum, QStringLiteral("Nezadán (Hotově)"), {});
+            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(odbory(QStringLiteral("300"), QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(vyplacetNaUcet());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Černý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("10000")));
+    ASSERT_NO_FATAL_FAILURE(odbory(QStringLiteral("1"), QStringLiteral("1,5")));
+    const DokladMesice doklady[] = {
+        {kFormulareSestavy,
+         kVyplatniListky,
+         2,
+         {"102 Bily Bedrich", "Hruba mzda 30 000 Cista mzda 22 740",
+          "Odborovy svaz v % 300 Zalohy+Penz.pr. Srazky 300 Bankovni ucet 22 440",
+          "103 Cerny Cyril", "Hruba mzda 10 000 Cista mzda 8 900",
+          "Odborovy svaz v % 134 Zalohy+Penz.pr. Srazky 134 Hotovost-Osobne 8 766"}},
+    };
+    zkontrolovatDoklady(doklady, true);
 }
 
 } // namespace vyplata_sestavy
