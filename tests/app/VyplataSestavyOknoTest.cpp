@@ -1048,6 +1048,32 @@ TEST_F(VyplataFirmyOknoTest, AUnionFeeByPercentTakesAtLeastTheMinimumTyped)
     zkontrolovatDoklady(doklady, true);
 }
 
+// A regular advance that may be cut (code 4001) of 20 000 for Černý, whose January leaves
+// 10 000 - 650 - 450 = 8 900 (see the head of the class): the advances' pay-out pays him 8 900
+// and no more, and the settlement has nothing left to pay him.
+TEST_F(VyplataFirmyOknoTest, ARegularAdvanceThatMayBeCutPaysNoMoreThanTheMonthLeaves)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Černý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("10000")));
+    ASSERT_NO_FATAL_FAILURE(vlozitZalohu(QStringLiteral("20000"), QStringLiteral("4001")));
+    COleDateTime vyplaceno;
+    ASSERT_EQ(vyplatitZalohy(vyplaceno), 1);
+    const DokladMesice doklady[] = {
+        {kFormulareSestavy,
+         kListinaZaloh,
+         2,
+         {"103 Cerny Cyril Utvar1 8 900", "Souhrn za vsechny utvary 8 900"}},
+        {kFormulareSestavy,
+         kVyplatniListky,
+         2,
+         {"103 Cerny Cyril", "Hruba mzda 10 000 Cista mzda 8 900",
+          "Radna zaloha (kratit) 8 900 Zalohy+Penz.pr. 8 900 Srazky Hotovost-Osobne 0"}},
+    };
+    zkontrolovatDoklady(doklady, true);
+}
+
 } // namespace vyplata_sestavy
 
 namespace vyplata_sestavy {
