@@ -364,8 +364,8 @@ bool CBoExportPracovnika::GetSrazkaExportHodnoty(quint8 vypocet, const CBoSrazka
     case Vypocet::SRAZKY_PROCCIDAV:
     case Vypocet::SRAZKY_PROCCIS_PRJ:
         // The rate (hundredths of a per cent) in the per-cent field, where the import reads
-        // it; the minimum deduction in the total's field, which the import reads for these
-        // methods, so that the one field does not carry both.
+        // it; the total in the total's field, which the import reads for these methods, so
+        // that the one field does not carry both. The minimum deduction is not exchanged.
         h.mesicne = p.sazba;
         h.jednotky = p.sazba;
         h.celkem = setiny(p.pocjed);

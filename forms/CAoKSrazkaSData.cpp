@@ -962,7 +962,7 @@ void CAoKSrazkaSData::ImportHodnoty(quint8 v, const CAoVeta& veta)
     case Vypocet::SRAZKY_PROCCISTA:
     case Vypocet::SRAZKY_PROCCIDAV:
     case Vypocet::SRAZKY_PROCCIS_PRJ:
-        // The minimum deduction comes in the total's field 5, the rate alone in field 7.
+        // The total comes in field 5, the rate alone in field 7; no minimum deduction comes.
         castka(m_srazka, 6);
         castka(m_celkem, 5);
         m_pocdal = 0;

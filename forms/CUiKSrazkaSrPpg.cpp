@@ -216,7 +216,7 @@ std::vector<CUiKSrazkaSrPpg::Radek> CUiKSrazkaSrPpg::GetRadky()
     }
     case kIddProcenta:
         c();
-        castka(kIdSrazka, &d.m_celkem, "Minimální srážka [Kč]:");
+        castka(kIdSrazka, &d.m_pocdal, "Minimální srážka [Kč]:");
         desetinne(4222, &d.m_sazbaProc, "Sazba srážky [%]:", true, 0, 5);
         break;
     case kIddPujcka:

@@ -41,6 +41,7 @@
 #include "views/CUiVPraxeView.h"
 #include "views/CUiVSestavView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
 #include <QMessageBox>
@@ -72,6 +73,10 @@ constexpr int kMesicniPrehledy = 44146;
 constexpr int kRocniSestavy = 44147;
 // The amount field of the advance's sheet.
 constexpr int kIdZaloha = 4175;
+// The check box "Srážet jen v plné výši" of the deduction's amount page.
+constexpr int kIdJenPlna = 4128;
+// The rate of a deduction by percent on the same page.
+constexpr int kIdSazbaSrazky = 4222;
 
 // One document of the month: where it is listed, its pages and what they read (without
 // diacritics, as pdftotext gives them; the working of each figure above the class).
@@ -920,6 +925,153 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     ASSERT_NO_FATAL_FAILURE(vlozitPraxi(QStringLiteral("Pila Brno"), QStringLiteral("1.7.2008"),
                                         QStringLiteral("31.12.2009"), QString()));
     zkontrolovatDoklady(kDokladyBrezna, true);
+}
+
+// The net split as the clerk splits it: Bílý's savings of 5 000 (code 5009) typed on the
+// deduction sheet to his second account 1234567899/0100 with the variable symbol 7788 and the
+// constant symbol 0558, the rest to his account 2000145399/0800; Černý's savings of 9 000 to
+// an account of his own are more than his net, and the clerk ticks "Srážet jen v plné výši".
+// January 2010 by hand (the months' figures as in the head of the class): Bílý's net 22 740 =
+// 5 000 to the savings account + 17 740 to his account. Černý's net is 8 900: the deduction
+// may not be cut, takes nothing, and all 8 900 is paid in cash. The order: 3 150 + 15 750 +
+// 1 350 + 6 750 (the premiums) + 5 000 + 17 740 = 49 740; paid out 17 740 + 8 000 + 8 900 =
+// 34 640, of it 16 900 in cash.
+TEST_F(VyplataFirmyOknoTest, TheNetSplitBetweenTwoAccountsReachesEachOnce)
+{
+    const auto sporeni = [&](const QString& castka, const QString& ucet, const QString& ustav,
+                             const QList<std::pair<int, QString>>& symboly, bool vcelku) {
+        CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+        QList<std::pair<int, QString>> pole{{CUiKSrazkaCilPpg::kIdUcet, ucet},
+                                            {CUiKSrazkaCilPpg::kIdUstav, ustav}};
+        pole.append(symboly);
+        ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5009"), [&](QWidget* w) {
+            auto* plna = qobject_cast<QAbstractButton*>(GetDlgItem(w, kIdJenPlna));
+            if (vcelku && plna)
+                QTest::mouseClick(plna, Qt::LeftButton, {}, QPoint(6, plna->height() / 2));
+            CUiKSrazkaPsh* arch =
+                vyplnitSrazku(w, castka, QStringLiteral("Na bankovní účet"), pole);
+            if (arch)
+                m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+            return arch != nullptr;
+        }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(vlozitZalohu(QStringLiteral("7850")));
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(sporeni(QStringLiteral("5000"), QStringLiteral("1234567899"),
+                                    QStringLiteral("0100"),
+                                    {{CUiKSrazkaCilPpg::kIdVarSymb, QStringLiteral("7788")},
+                                     {CUiKSrazkaCilPpg::kIdKonSymb, QStringLiteral("0558")}},
+                                    false));
+    ASSERT_NO_FATAL_FAILURE(vyplacetNaUcet());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Černý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("10000")));
+    ASSERT_NO_FATAL_FAILURE(sporeni(QStringLiteral("9000"), QStringLiteral("2000145399"),
+                                    QStringLiteral("0300"), {}, true));
+    COleDateTime vyplaceno;
+    ASSERT_EQ(vyplatitZalohy(vyplaceno), 1);
+    const DokladMesice doklady[] = {
+        {kFormulareSestavy,
+         kVyplatniListky,
+         2,
+         {"102 Bily Bedrich", "Hruba mzda 30 000 Cista mzda 22 740",
+          "Sporeni 5 000 Zalohy+Penz.pr. Srazky 5 000 Bankovni ucet 17 740", "103 Cerny Cyril",
+          "Hruba mzda 10 000 Cista mzda 8 900", "Zalohy+Penz.pr. Srazky Hotovost-Osobne 8 900"}},
+        {kFormulareSestavy,
+         10,
+         1,
+         {"HROMADNY PRIKAZ K UHRADE", "1234567899 0100 5 000,00", "2000145399 0800 17 740,00"},
+         "49 740,00 KONTR. TISK"},
+        {kMesicniPrehledy,
+         5,
+         3,
+         {"Sporeni 5 000 5 000", "Castka k vyplate 34 640 34 640 Vyplata na ucet 17 740 17 740 "
+                                 "Vyplaty v hotovosti 16 900 16 900"}},
+    };
+    zkontrolovatDoklady(doklady, true);
+
+    // The orders carry the symbols the clerk typed; nothing goes to Černý's account.
+    const QString bily = QStringLiteral("c_ucet='1234567899' AND c_bankakod='0100'");
+    EXPECT_EQ(sql(QStringLiteral("SELECT c_var_symbol || '/' || c_konst_symbol FROM "
+                                 "ZSEST_PLATBY_CR WHERE %1")
+                      .arg(bily))
+                  .toString(),
+              QStringLiteral("7788/0558"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM ZSEST_PLATBY_CR WHERE c_bankakod='0300' "
+                                 "AND c_ucet='2000145399'"))
+                  .toInt(),
+              0);
+}
+
+// A union fee by percent of the net as the clerk types it on the deduction sheet: 1 % with a
+// minimum of 300 Kč, withheld in cash. January 2010 by hand: Bílý's net 22 740 (see the head of
+// the class), 1 % of it is 227.40, rounded 227, below the minimum, so the fee is 300 and his
+// account gets 22 740 - 300 = 22 440; Černý's net 8 900 at 1,5 % gives 133.50, rounded half
+// away from zero 134, above his minimum of 1 Kč, and 8 900 - 134 = 8 766 in cash.
+TEST_F(VyplataFirmyOknoTest, AUnionFeeByPercentTakesAtLeastTheMinimumTyped)
+{
+    const auto odbory = [&](const QString& minimum, const QString& sazba) {
+        CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+        ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5013"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKSrazkaPsh*>(w))
+                return false;
+            psat(w, kIdSazbaSrazky, sazba);
+            CUiKSrazkaPsh* arch = vyplnitSrazku(w, minimum, QStringLiteral("Nezadán (Hotově)"), {});
+            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(odbory(QStringLiteral("300"), QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(vyplacetNaUcet());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Černý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("10000")));
+    ASSERT_NO_FATAL_FAILURE(odbory(QStringLiteral("1"), QStringLiteral("1,5")));
+    const DokladMesice doklady[] = {
+        {kFormulareSestavy,
+         kVyplatniListky,
+         2,
+         {"102 Bily Bedrich", "Hruba mzda 30 000 Cista mzda 22 740",
+          "Odborovy svaz v % 300 Zalohy+Penz.pr. Srazky 300 Bankovni ucet 22 440",
+          "103 Cerny Cyril", "Hruba mzda 10 000 Cista mzda 8 900",
+          "Odborovy svaz v % 134 Zalohy+Penz.pr. Srazky 134 Hotovost-Osobne 8 766"}},
+    };
+    zkontrolovatDoklady(doklady, true);
+}
+
+// A regular advance that may be cut (code 4001) of 20 000 for Černý, whose January leaves
+// 10 000 - 650 - 450 = 8 900 (see the head of the class): the advances' pay-out pays him 8 900
+// and no more, and the settlement has nothing left to pay him.
+TEST_F(VyplataFirmyOknoTest, ARegularAdvanceThatMayBeCutPaysNoMoreThanTheMonthLeaves)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Černý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("10000")));
+    ASSERT_NO_FATAL_FAILURE(vlozitZalohu(QStringLiteral("20000"), QStringLiteral("4001")));
+    COleDateTime vyplaceno;
+    ASSERT_EQ(vyplatitZalohy(vyplaceno), 1);
+    const DokladMesice doklady[] = {
+        {kFormulareSestavy,
+         kListinaZaloh,
+         2,
+         {"103 Cerny Cyril Utvar1 8 900", "Souhrn za vsechny utvary 8 900"}},
+        {kFormulareSestavy,
+         kVyplatniListky,
+         2,
+         {"103 Cerny Cyril", "Hruba mzda 10 000 Cista mzda 8 900",
+          "Radna zaloha (kratit) 8 900 Zalohy+Penz.pr. 8 900 Srazky Hotovost-Osobne 0"}},
+    };
+    zkontrolovatDoklady(doklady, true);
 }
 
 } // namespace vyplata_sestavy
