@@ -8,6 +8,7 @@
 #include "common/CAoObdobiInline.h"
 #include "common/CAoPrijmyMesS.h"
 #include "exchange/CBoExportPracovnika.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
 #include "platform/PrivateFolder.h"
 #include "support/SmallDisk.h"
