@@ -11,15 +11,21 @@
 
 #include "UrednikTest.h"
 #include "UrednikVstup.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CBoSrazkaS.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoPracMes.h"
+#include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace srazky_pres_mesice {
@@ -73,13 +79,13 @@ protected:
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
-    // The month closed with "Výplata vyúčtování...", Absolon opened again in the next one.
+    // The month closed with "Výplata vyúčtování...", then another employee opened and Absolon
+    // again, so that his next month is the one stored.
     void uzavrit()
     {
         ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
-        if (!stroj().IsOtevren()) {
-            ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
-        }
+        ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+        ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Absolon")));
     }
 
     const CBoSrazkaS* srazka(quint16 kod, quint8 cislo = 1)
@@ -116,6 +122,27 @@ TEST_F(SrazkyPresMesiceTest, AnEnforcementIsCarriedUntilPaidAndThenEnds)
         EXPECT_EQ(vyplata(), 8010 - m.srazeno) << m.mesic;
         ASSERT_NO_FATAL_FAILURE(uzavrit());
     }
+    EXPECT_EQ(srazka(5001), nullptr);
+    EXPECT_EQ(vyplata(), 8010);
+}
+
+// An order of 11 536 runs the whole of 2010 at the third, 953 each month (12 x 953 = 11 436),
+// and crosses into 2011 with 100 left, which January takes. The net of 2011 stays 8 010 (the
+// advance 1 815 is used up by the basic relief of 1 970).
+TEST_F(SrazkyPresMesiceTest, AnEnforcementCrossesTheYearEndWithWhatIsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("2000"),
+                                          QStringLiteral("11536"), QStringLiteral("1.12.2009")));
+    for (int mesic = 1; mesic <= 13; ++mesic) {
+        const CBoSrazkaS* exekuce = srazka(5001);
+        ASSERT_NE(exekuce, nullptr) << mesic;
+        const qint64 srazeno = mesic <= 12 ? 953 : 100;
+        EXPECT_EQ(exekuce->hodnota, srazeno) << mesic;
+        EXPECT_EQ(exekuce->pocjed, 11536 - 953 * (mesic - 1)) << mesic;
+        EXPECT_EQ(vyplata(), 8010 - srazeno) << mesic;
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(2, 2011));
     EXPECT_EQ(srazka(5001), nullptr);
     EXPECT_EQ(vyplata(), 8010);
 }
@@ -202,6 +229,46 @@ TEST_F(SrazkyVNemociTest, AnEnforcementBegunInASickMonthSeizesTheNetWithTheCompe
     ASSERT_NE(exekuce, nullptr);
     EXPECT_EQ(exekuce->hodnota, 3186);
     EXPECT_EQ(vyplata(), 10300);
+}
+
+// Current maintenance of 3 000 for his child, the first of his two dependants: the child it is
+// for is not counted, the other is. Protected 5 149.33 and a quarter of it, 1 287.33, for the
+// one dependant: 6 436.66, up to 6 437; 8 010 - 6 437 = 1 573, down to 1 572, thirds of 524.
+// Maintenance takes the second third and, the only claim, the first: 1 048; 6 962 paid out,
+// in February again.
+TEST_F(SrazkyPresMesiceTest, TheChildTheMaintenanceIsForIsNoDependantOfTheProtectedAmount)
+{
+    QString nezabavitelna;
+    CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+    ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5001"), [&](QWidget* w) {
+        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+        if (!arch)
+            return false;
+        QWidget* stranka = arch->GetTabs()->currentWidget();
+        vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Běžné výživné"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("3000"));
+        psat(stranka, 4163, QStringLiteral("1.12.2009")); // "Datum pořadí:"
+        psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, QStringLiteral("2"));
+        auto* dite = qobject_cast<QCheckBox*>(GetDlgItem(stranka, CUiKSrazkaSrPpg::kIdVyzivovana1));
+        EXPECT_NE(dite, nullptr);
+        if (dite)
+            QTest::mouseClick(dite, Qt::LeftButton, {}, QPoint(5, dite->height() / 2));
+        EXPECT_TRUE(dite && dite->isChecked());
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(stranka, 4226));
+        nezabavitelna = pole ? QString(pole->text()).remove(u' ').remove(QChar(0xA0)) : QString();
+        m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(nezabavitelna.startsWith(QStringLiteral("6437"))) << nezabavitelna.toStdString();
+    // February keeps the dependants the order was typed with.
+    for (int mesic = 1; mesic <= 2; ++mesic) {
+        const CBoSrazkaS* vyzivne = srazka(5001);
+        ASSERT_NE(vyzivne, nullptr) << mesic;
+        EXPECT_EQ(vyzivne->hodnota, 1048) << mesic;
+        EXPECT_EQ(vyplata(), 6962) << mesic;
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
 }
 
 } // namespace srazky_pres_mesice
