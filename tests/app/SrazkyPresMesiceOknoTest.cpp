@@ -112,14 +112,24 @@ TEST_F(SrazkyPresMesiceTest, AnEnforcementIsCarriedUntilPaidAndThenEnds)
         int mesic;
         qint64 srazeno;
         qint64 zbyva; // the remainder the month starts with
+        QString srazenoText;
+        QString vyplataText;
     };
-    for (const Mesic& m : {Mesic{1, 953, 2500}, Mesic{2, 953, 1547}, Mesic{3, 594, 594}}) {
+    for (const Mesic& m : {Mesic{1, 953, 2500, QStringLiteral("953"), QStringLiteral("7 057")},
+                           Mesic{2, 953, 1547, QStringLiteral("953"), QStringLiteral("7 057")},
+                           Mesic{3, 594, 594, QStringLiteral("594"), QStringLiteral("7 416")}}) {
         ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().mesic, m.mesic);
         const CBoSrazkaS* exekuce = srazka(5001);
         ASSERT_NE(exekuce, nullptr) << m.mesic;
         EXPECT_EQ(exekuce->hodnota, m.srazeno) << m.mesic;
         EXPECT_EQ(exekuce->pocjed, m.zbyva) << m.mesic;
         EXPECT_EQ(vyplata(), 8010 - m.srazeno) << m.mesic;
+        // The pay slip's deductions and the cash paid out.
+        const QStringList listek = radkyListku(okno());
+        EXPECT_TRUE(listek.contains(QStringLiteral("Zálohy+Penz.př.||Srážky|") + m.srazenoText))
+            << listek.join(u'\n').toStdString();
+        EXPECT_TRUE(listek.contains(QStringLiteral("Hotovost-Osobně|||") + m.vyplataText))
+            << listek.join(u'\n').toStdString();
         ASSERT_NO_FATAL_FAILURE(uzavrit());
     }
     EXPECT_EQ(srazka(5001), nullptr);
@@ -269,6 +279,35 @@ TEST_F(SrazkyPresMesiceTest, TheChildTheMaintenanceIsForIsNoDependantOfTheProtec
         EXPECT_EQ(vyplata(), 6962) << mesic;
         ASSERT_NO_FATAL_FAILURE(uzavrit());
     }
+}
+
+// On a salary of 25 200, January paid out; in February a holiday of Monday 1 to Wednesday 3
+// February: the January average 25 200 over 160 h worked = 157.50 an hour, 24 h x 157.50 =
+// 3 780, the salary for the 136 h worked 25 200 x 136 / 160 = 21 420, gross 25 200. Social
+// 6.5 % = 1 638; health 13.5 % = 3 402, the employee's third 1 134; the advance 25 200 x 1.34 =
+// 33 768, up to 33 800, 15 % = 5 070 - 2 070 = 3 000. Net 25 200 - 1 638 - 1 134 - 3 000 =
+// 19 428, the holiday pay in it. An order typed then: 19 428 - 5 150 = 14 278, of which the
+// 6 554 above the limit 7 724 is taken whole with the third of 7 722, 2 574: 9 128 seized,
+// 10 300 paid out. (Without the holiday pay: 15 648 - 5 150 = 10 498, 2 574 + 2 774 = 5 348.)
+class SrazkyVDovoleneTest : public SrazkyPresMesiceTest
+{
+protected:
+    SrazkyVDovoleneTest() { m_mzda = QStringLiteral("25200"); }
+};
+
+TEST_F(SrazkyVDovoleneTest, AnEnforcementBegunInAHolidayMonthSeizesTheNetWithTheHolidayPay)
+{
+    ASSERT_NO_FATAL_FAILURE(uzavrit());
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("1.2.2010"), QStringLiteral("3.2.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_EQ(vyplata(), 19428);
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("20000"),
+                                          QStringLiteral("50000"), QStringLiteral("1.12.2009")));
+    const CBoSrazkaS* exekuce = srazka(5001);
+    ASSERT_NE(exekuce, nullptr);
+    EXPECT_EQ(exekuce->hodnota, 9128);
+    EXPECT_EQ(vyplata(), 10300);
 }
 
 } // namespace srazky_pres_mesice
