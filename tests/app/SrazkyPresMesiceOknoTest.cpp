@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace srazky_pres_mesice {
@@ -53,18 +54,29 @@ protected:
 
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
 
+    // The deduction sheet of `kod` opened from the deduction list, its first page filled by
+    // `vyplnit` and confirmed with OK, without a word from the program.
+    void vlozitSrazku(const QString& kod, const std::function<void(QWidget*)>& vyplnit)
+    {
+        CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+        ASSERT_NO_FATAL_FAILURE(vlozit(srazky, kod, [&](QWidget* w) {
+            auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+            if (!arch)
+                return false;
+            vyplnit(arch->GetTabs()->currentWidget());
+            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
     // An enforcement order (5001) of the kind and class named, at most `mesicne` a month, of
-    // `celkem` in all, ordered on `datum`, typed into the deduction list.
+    // `celkem` in all, ordered on `datum`.
     void vlozitExekuci(const QString& druh, const QString& mesicne, const QString& celkem,
                        const QString& datum,
                        const QString& trida = QStringLiteral("Výše maximální částky"))
     {
-        CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
-        ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5001"), [&](QWidget* w) {
-            auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
-            if (!arch)
-                return false;
-            QWidget* stranka = arch->GetTabs()->currentWidget();
+        vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
             vybrat(stranka, CBoKSrazkaWiz::kIdDruh, druh);
             vybrat(stranka, CBoKSrazkaWiz::kIdTrida, trida);
             // Current maintenance has no total, the statutory amount no monthly limit.
@@ -73,10 +85,7 @@ protected:
             if (!celkem.isEmpty())
                 psat(stranka, CUiKSrazkaSrPpg::kIdCelkem, celkem);
             psat(stranka, 4163, datum); // "Datum pořadí:"
-            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
-            return true;
-        }));
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        });
     }
 
     // The month closed with "Výplata vyúčtování...", then another employee opened and Absolon
@@ -186,19 +195,11 @@ TEST_F(SrazkyPresMesiceTest, MaintenanceTakesTheSecondThirdAndTheOrderOfClaimsTh
 // the 500 left, paid out 8 010 - 500 = 7 510, and March has nothing to take.
 TEST_F(SrazkyPresMesiceTest, ALoanInstalmentAboveWhatIsLeftTakesTheRest)
 {
-    CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
-    ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5006"), [&](QWidget* w) {
-        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
-        if (!arch)
-            return false;
-        QWidget* stranka = arch->GetTabs()->currentWidget();
+    ASSERT_NO_FATAL_FAILURE(vlozitSrazku(QStringLiteral("5006"), [](QWidget* stranka) {
         psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
         psat(stranka, CUiKSrazkaSrPpg::kIdCelkem, QStringLiteral("1500"));
         psat(stranka, CUiKSrazkaSrPpg::kIdMinula, QStringLiteral("1000"));
-        m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
-        return true;
     }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     for (const auto& [srazeno, zbyva] : {std::pair{1000, 1500}, std::pair{500, 500}}) {
         const CBoSrazkaS* pujcka = srazka(5006);
         ASSERT_NE(pujcka, nullptr) << zbyva;
@@ -249,27 +250,18 @@ TEST_F(SrazkyVNemociTest, AnEnforcementBegunInASickMonthSeizesTheNetWithTheCompe
 TEST_F(SrazkyPresMesiceTest, TheChildTheMaintenanceIsForIsNoDependantOfTheProtectedAmount)
 {
     QString nezabavitelna;
-    CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
-    ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5001"), [&](QWidget* w) {
-        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
-        if (!arch)
-            return false;
-        QWidget* stranka = arch->GetTabs()->currentWidget();
+    ASSERT_NO_FATAL_FAILURE(vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
         vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Běžné výživné"));
         psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("3000"));
         psat(stranka, 4163, QStringLiteral("1.12.2009")); // "Datum pořadí:"
         psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, QStringLiteral("2"));
         auto* dite = qobject_cast<QCheckBox*>(GetDlgItem(stranka, CUiKSrazkaSrPpg::kIdVyzivovana1));
-        EXPECT_NE(dite, nullptr);
-        if (dite)
-            QTest::mouseClick(dite, Qt::LeftButton, {}, QPoint(5, dite->height() / 2));
-        EXPECT_TRUE(dite && dite->isChecked());
+        ASSERT_NE(dite, nullptr);
+        QTest::mouseClick(dite, Qt::LeftButton, {}, QPoint(5, dite->height() / 2));
+        EXPECT_TRUE(dite->isChecked());
         auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(stranka, 4226));
         nezabavitelna = pole ? QString(pole->text()).remove(u' ').remove(QChar(0xA0)) : QString();
-        m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
-        return true;
     }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_TRUE(nezabavitelna.startsWith(QStringLiteral("6437"))) << nezabavitelna.toStdString();
     // February keeps the dependants the order was typed with.
     for (int mesic = 1; mesic <= 2; ++mesic) {
