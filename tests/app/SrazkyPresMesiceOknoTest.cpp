@@ -1,0 +1,305 @@
+// Court-ordered deductions typed in the running program as its clerk types them and carried
+// through the months the settlement closes. Adam Absolon of the firm of three works a
+// forty-hour week on a monthly wage of 9 000 Kč from January 2010.
+//
+// His net wage each month of 2010: social 6.5 % of 9 000 = 585, health 13.5 % = 1 215, the
+// employee's third 405; the advance of the super-gross 9 000 x 1.34 = 12 060, up to 12 100,
+// 15 % = 1 815, is used up by the basic relief of 2 070. Net 9 000 - 585 - 405 = 8 010.
+// Protected: two thirds of the subsistence minimum 3 126 and the housing costs 4 598 (7 724),
+// 5 149.33, up to whole crowns 5 150; 8 010 - 5 150 = 2 860, rounded down to 2 859 divisible
+// by three, lies below the limit 7 724: the first third is 953.
+
+#include "UrednikTest.h"
+#include "UrednikVstup.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
+#include "common/CBoSrazkaS.h"
+#include "forms/CBoKSrazkaWiz.h"
+#include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKSrazkaSrPpg.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoPracMes.h"
+#include "ui/DlgItem.h"
+#include "views/CUiSeznamyView.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace srazky_pres_mesice {
+
+using namespace urednik;
+
+class SrazkyPresMesiceTest : public UrednikTest
+{
+protected:
+    void SetUp() override
+    {
+        UrednikTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        okno()->resize(1280, 1000);
+        okno()->activateWindow();
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+        ASSERT_NO_FATAL_FAILURE(vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), m_mzda));
+        if (m_mzda == QStringLiteral("9000")) {
+            ASSERT_EQ(vyplata(), 8010);
+        }
+    }
+
+    QString m_mzda = QStringLiteral("9000");
+
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
+
+    // The deduction sheet of `kod` opened from the deduction list, its first page filled by
+    // `vyplnit` and confirmed with OK, without a word from the program.
+    void vlozitSrazku(const QString& kod, const std::function<void(QWidget*)>& vyplnit)
+    {
+        CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+        ASSERT_NO_FATAL_FAILURE(vlozit(srazky, kod, [&](QWidget* w) {
+            auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+            if (!arch)
+                return false;
+            vyplnit(arch->GetTabs()->currentWidget());
+            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // An enforcement order (5001) of the kind and class named, at most `mesicne` a month, of
+    // `celkem` in all, ordered on `datum`.
+    void vlozitExekuci(const QString& druh, const QString& mesicne, const QString& celkem,
+                       const QString& datum,
+                       const QString& trida = QStringLiteral("Výše maximální částky"))
+    {
+        vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
+            vybrat(stranka, CBoKSrazkaWiz::kIdDruh, druh);
+            vybrat(stranka, CBoKSrazkaWiz::kIdTrida, trida);
+            // Current maintenance has no total, the statutory amount no monthly limit.
+            if (!mesicne.isEmpty())
+                psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, mesicne);
+            if (!celkem.isEmpty())
+                psat(stranka, CUiKSrazkaSrPpg::kIdCelkem, celkem);
+            psat(stranka, 4163, datum); // "Datum pořadí:"
+        });
+    }
+
+    // The month closed with "Výplata vyúčtování...", then another employee opened and Absolon
+    // again, so that his next month is the one stored.
+    void uzavrit()
+    {
+        ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
+        ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+        ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Absolon")));
+    }
+
+    const CBoSrazkaS* srazka(quint16 kod, quint8 cislo = 1)
+    {
+        return stroj().GetPracMes()->FindSrazkaPodleKodu(0, kod, cislo);
+    }
+
+    qint64 vyplata()
+    {
+        const CBoSrazkaS* s = srazka(5099, 0);
+        return s ? s->hodnota : -1;
+    }
+};
+
+// An order of 2 500 in all takes the third, 953, in January and February; March takes what is
+// left, 2 500 - 2 x 953 = 594, and pays out 8 010 - 594 = 7 416; April has no deduction left
+// and pays out the whole 8 010.
+TEST_F(SrazkyPresMesiceTest, AnEnforcementIsCarriedUntilPaidAndThenEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("2000"),
+                                          QStringLiteral("2500"), QStringLiteral("1.12.2009")));
+    struct Mesic
+    {
+        int mesic;
+        qint64 srazeno;
+        qint64 zbyva; // the remainder the month starts with
+        QString srazenoText;
+        QString vyplataText;
+    };
+    for (const Mesic& m : {Mesic{1, 953, 2500, QStringLiteral("953"), QStringLiteral("7 057")},
+                           Mesic{2, 953, 1547, QStringLiteral("953"), QStringLiteral("7 057")},
+                           Mesic{3, 594, 594, QStringLiteral("594"), QStringLiteral("7 416")}}) {
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().mesic, m.mesic);
+        const CBoSrazkaS* exekuce = srazka(5001);
+        ASSERT_NE(exekuce, nullptr) << m.mesic;
+        EXPECT_EQ(exekuce->hodnota, m.srazeno) << m.mesic;
+        EXPECT_EQ(exekuce->pocjed, m.zbyva) << m.mesic;
+        EXPECT_EQ(vyplata(), 8010 - m.srazeno) << m.mesic;
+        // The pay slip's deductions and the cash paid out.
+        const QStringList listek = radkyListku(okno());
+        EXPECT_TRUE(listek.contains(QStringLiteral("Zálohy+Penz.př.||Srážky|") + m.srazenoText))
+            << listek.join(u'\n').toStdString();
+        EXPECT_TRUE(listek.contains(QStringLiteral("Hotovost-Osobně|||") + m.vyplataText))
+            << listek.join(u'\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+    EXPECT_EQ(srazka(5001), nullptr);
+    EXPECT_EQ(vyplata(), 8010);
+}
+
+// An order of 11 536 runs the whole of 2010 at the third, 953 each month (12 x 953 = 11 436),
+// and crosses into 2011 with 100 left, which January takes. The net of 2011 stays 8 010 (the
+// advance 1 815 is used up by the basic relief of 1 970).
+TEST_F(SrazkyPresMesiceTest, AnEnforcementCrossesTheYearEndWithWhatIsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("2000"),
+                                          QStringLiteral("11536"), QStringLiteral("1.12.2009")));
+    for (int mesic = 1; mesic <= 13; ++mesic) {
+        const CBoSrazkaS* exekuce = srazka(5001);
+        ASSERT_NE(exekuce, nullptr) << mesic;
+        const qint64 srazeno = mesic <= 12 ? 953 : 100;
+        EXPECT_EQ(exekuce->hodnota, srazeno) << mesic;
+        EXPECT_EQ(exekuce->pocjed, 11536 - 953 * (mesic - 1)) << mesic;
+        EXPECT_EQ(vyplata(), 8010 - srazeno) << mesic;
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(2, 2011));
+    EXPECT_EQ(srazka(5001), nullptr);
+    EXPECT_EQ(vyplata(), 8010);
+}
+
+// Current maintenance of at most 1 500 a month ordered on 1.1.2010 beside an ordinary order of
+// 5 000 taken at the statutory amount, ordered earlier, on 1.12.2009. The second third, 953,
+// goes to maintenance alone; the first third, 953, to the claims by their order, so all of it
+// to the older ordinary one. Maintenance 953, the ordinary claim 953, paid out
+// 8 010 - 1 906 = 6 104. February: maintenance again 953, the ordinary 953 of the 4 047 left.
+TEST_F(SrazkyPresMesiceTest, MaintenanceTakesTheSecondThirdAndTheOrderOfClaimsTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
+                                          QStringLiteral("5000"), QStringLiteral("1.12.2009"),
+                                          QStringLiteral("Srážet zákonnou výši")));
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Běžné výživné"), QStringLiteral("1500"),
+                                          QString(), QStringLiteral("1.1.2010")));
+    for (int mesic = 1; mesic <= 2; ++mesic) {
+        const CBoSrazkaS* ostatni = srazka(5001, 1);
+        const CBoSrazkaS* vyzivne = srazka(5001, 2);
+        ASSERT_NE(ostatni, nullptr) << mesic;
+        ASSERT_NE(vyzivne, nullptr) << mesic;
+        EXPECT_EQ(ostatni->hodnota, 953) << mesic;
+        EXPECT_EQ(ostatni->pocjed, mesic == 1 ? 5000 : 4047) << mesic;
+        EXPECT_EQ(vyzivne->hodnota, 953) << mesic;
+        EXPECT_EQ(vyplata(), 6104) << mesic;
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+}
+
+// A loan (5006) repaid by 1 000 a month with 1 500 left: January takes 1 000, February only
+// the 500 left, paid out 8 010 - 500 = 7 510, and March has nothing to take.
+TEST_F(SrazkyPresMesiceTest, ALoanInstalmentAboveWhatIsLeftTakesTheRest)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitSrazku(QStringLiteral("5006"), [](QWidget* stranka) {
+        psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdCelkem, QStringLiteral("1500"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdMinula, QStringLiteral("1000"));
+    }));
+    for (const auto& [srazeno, zbyva] : {std::pair{1000, 1500}, std::pair{500, 500}}) {
+        const CBoSrazkaS* pujcka = srazka(5006);
+        ASSERT_NE(pujcka, nullptr) << zbyva;
+        EXPECT_EQ(pujcka->hodnota, srazeno);
+        EXPECT_EQ(pujcka->pocjed, zbyva);
+        EXPECT_EQ(vyplata(), 8010 - srazeno);
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+    EXPECT_EQ(srazka(5006), nullptr);
+    EXPECT_EQ(vyplata(), 8010);
+}
+
+// On a salary of 20 000 a sickness from Monday 25 January 2010 typed first: the probable
+// earnings 20 000 over January's 160 h to be worked = 125.00 an hour, below the first limit of
+// 2010 (138.43), 90 % = 112.50, 60 % of it 67.50; 25 to 27 January wait, 28 and 29 January
+// paid, 16 h x 67.50 = 1 080; the salary 20 000 x 128 / 168 = 15 238. Social 6.5 % = 990.47,
+// 991; health 13.5 % = 2 057.13, 2 058, the employee's third 686; the advance's base 15 238 +
+// 1 080 + 3 810 + 1 372 = 21 500, 15 % = 3 225 - 2 070 = 1 155. Net 15 238 + 1 080 - 991 -
+// 686 - 1 155 = 13 486, the compensation in it as the wage it stands for.
+// The order typed next: 13 486 - 5 150 = 8 336 exceeds the limit 7 724 by 612, taken whole;
+// the third of 7 724, rounded down to 7 722, is 2 574: 2 574 + 612 = 3 186 seized, 10 300 paid
+// out. (Without the compensation the net would be 12 406 and the third only 2 418.)
+class SrazkyVNemociTest : public SrazkyPresMesiceTest
+{
+protected:
+    SrazkyVNemociTest() { m_mzda = QStringLiteral("20000"); }
+};
+
+TEST_F(SrazkyVNemociTest, AnEnforcementBegunInASickMonthSeizesTheNetWithTheCompensation)
+{
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitNemoc09(*m_ruce, okno(), QStringLiteral("25.1.2010"),
+                                                   QStringLiteral("10.2.2010")));
+    ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_EQ(vyplata(), 13486);
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("5000"),
+                                          QStringLiteral("50000"), QStringLiteral("1.12.2009")));
+    const CBoSrazkaS* exekuce = srazka(5001);
+    ASSERT_NE(exekuce, nullptr);
+    EXPECT_EQ(exekuce->hodnota, 3186);
+    EXPECT_EQ(vyplata(), 10300);
+}
+
+// Current maintenance of 3 000 for his child, the first of his two dependants: the child it is
+// for is not counted, the other is. Protected 5 149.33 and a quarter of it, 1 287.33, for the
+// one dependant: 6 436.66, up to 6 437; 8 010 - 6 437 = 1 573, down to 1 572, thirds of 524.
+// Maintenance takes the second third and, the only claim, the first: 1 048; 6 962 paid out,
+// in February again.
+TEST_F(SrazkyPresMesiceTest, TheChildTheMaintenanceIsForIsNoDependantOfTheProtectedAmount)
+{
+    QString nezabavitelna;
+    ASSERT_NO_FATAL_FAILURE(vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
+        vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Běžné výživné"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("3000"));
+        psat(stranka, 4163, QStringLiteral("1.12.2009")); // "Datum pořadí:"
+        psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, QStringLiteral("2"));
+        auto* dite = qobject_cast<QCheckBox*>(GetDlgItem(stranka, CUiKSrazkaSrPpg::kIdVyzivovana1));
+        ASSERT_NE(dite, nullptr);
+        QTest::mouseClick(dite, Qt::LeftButton, {}, QPoint(5, dite->height() / 2));
+        EXPECT_TRUE(dite->isChecked());
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(stranka, 4226));
+        nezabavitelna = pole ? QString(pole->text()).remove(u' ').remove(QChar(0xA0)) : QString();
+    }));
+    EXPECT_TRUE(nezabavitelna.startsWith(QStringLiteral("6437"))) << nezabavitelna.toStdString();
+    // February keeps the dependants the order was typed with.
+    for (int mesic = 1; mesic <= 2; ++mesic) {
+        const CBoSrazkaS* vyzivne = srazka(5001);
+        ASSERT_NE(vyzivne, nullptr) << mesic;
+        EXPECT_EQ(vyzivne->hodnota, 1048) << mesic;
+        EXPECT_EQ(vyplata(), 6962) << mesic;
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+}
+
+// On a salary of 25 200, January paid out; in February a holiday of Monday 1 to Wednesday 3
+// February: the January average 25 200 over 160 h worked = 157.50 an hour, 24 h x 157.50 =
+// 3 780, the salary for the 136 h worked 25 200 x 136 / 160 = 21 420, gross 25 200. Social
+// 6.5 % = 1 638; health 13.5 % = 3 402, the employee's third 1 134; the advance 25 200 x 1.34 =
+// 33 768, up to 33 800, 15 % = 5 070 - 2 070 = 3 000. Net 25 200 - 1 638 - 1 134 - 3 000 =
+// 19 428, the holiday pay in it. An order typed then: 19 428 - 5 150 = 14 278, of which the
+// 6 554 above the limit 7 724 is taken whole with the third of 7 722, 2 574: 9 128 seized,
+// 10 300 paid out. (Without the holiday pay: 15 648 - 5 150 = 10 498, 2 574 + 2 774 = 5 348.)
+class SrazkyVDovoleneTest : public SrazkyPresMesiceTest
+{
+protected:
+    SrazkyVDovoleneTest() { m_mzda = QStringLiteral("25200"); }
+};
+
+TEST_F(SrazkyVDovoleneTest, AnEnforcementBegunInAHolidayMonthSeizesTheNetWithTheHolidayPay)
+{
+    ASSERT_NO_FATAL_FAILURE(uzavrit());
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("1.2.2010"), QStringLiteral("3.2.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_EQ(vyplata(), 19428);
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("20000"),
+                                          QStringLiteral("50000"), QStringLiteral("1.12.2009")));
+    const CBoSrazkaS* exekuce = srazka(5001);
+    ASSERT_NE(exekuce, nullptr);
+    EXPECT_EQ(exekuce->hodnota, 9128);
+    EXPECT_EQ(vyplata(), 10300);
+}
+
+} // namespace srazky_pres_mesice
