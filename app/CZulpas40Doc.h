@@ -838,6 +838,9 @@ private:
     // right, a kind this program archives, the open employee stored and closed. False when the
     // command stops (said).
     bool PripravitArchivaci(int prikaz);
+    // The same right in every other firm of the data set (FindFirmaBezPrava); false when he
+    // lacks it in one, which is said naming it.
+    bool OveritPravoVeFirmach(int prikaz);
     // The archive step a sheet's archive page runs: the data set closed (the open employee
     // closed first), archived into the folder, opened again with the archive's result said and
     // its selection and views read anew; a data set that cannot be opened again is said and

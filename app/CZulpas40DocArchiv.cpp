@@ -81,18 +81,25 @@ bool CZulpas40Doc::PripravitArchivaci(int prikaz)
     // Checked when the command runs, not only when the menu was drawn.
     if (!OveritPrikaz(prikaz))
         return false;
-    // The archive carries every firm of the data set out and the restore replaces every one:
-    // the right is his in each of them, not only in the firm he is logged in to.
-    if (const std::optional<QString> firma = FindFirmaBezPrava(prikaz)) {
-        if (m_pLoginZpravy)
-            m_pLoginZpravy->ShowMessage(
-                0, {platform::formatPrintf(platform::tr(kArchivaceBezPravaVeFirme),
-                                           {platform::PrintfArg(*firma),
-                                            platform::PrintfArg(platform::tr(kFunkceVedouci))})});
+    if (!OveritPravoVeFirmach(prikaz))
         return false;
-    }
     // The open employee's form is stored (or the clerk stays in it).
     return !m_stav->GetMzdyStrojRef().IsOtevren() || m_appStav.CanLeaveView();
+}
+
+bool CZulpas40Doc::OveritPravoVeFirmach(int prikaz)
+{
+    // The archive carries every firm of the data set out and the restore replaces every one:
+    // the right is his in each of them, not only in the firm he is logged in to.
+    const std::optional<QString> firma = FindFirmaBezPrava(prikaz);
+    if (!firma)
+        return true;
+    if (m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(
+            0, {platform::formatPrintf(platform::tr(kArchivaceBezPravaVeFirme),
+                                       {platform::PrintfArg(*firma),
+                                        platform::PrintfArg(platform::tr(kFunkceVedouci))})});
+    return false;
 }
 
 namespace {

@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QWizard>
 #include <functional>
+#include <optional>
 #include <zip.h>
 
 namespace {
@@ -1072,15 +1073,16 @@ TEST_F(ArchivaceOknoTest, AStrangersArchiveRestoredFromTheLoginFormGetsTheProgra
 namespace {
 
 // The data set of two firms: Pila, whose head "Vedoucí" and administrator "Správce" hold the
-// administrator's function, and Hora, made by the new-firm set-up with its own head
-// "Vedoucí". "Správce" is either no user of Hora or one of its payroll clerks.
+// administrator's function ("Správce" also the payroll clerk's), and Hora, made by the new-firm
+// set-up with its own head "Vedoucí". "Správce" is either no user of Hora or one of its payroll
+// clerks.
 class ArchivaceDvouFiremTest : public ArchivaceOknoTest
 {
 protected:
     void zalozitDveFirmy(bool spravceUctenimVHore)
     {
         CDaoZulpasDataPrihlaseni& data = doc().GetData<CDaoZulpasDataPrihlaseni>();
-        ASSERT_NO_FATAL_FAILURE(zalozitSpravce(m_firma, 0x04));
+        ASSERT_NO_FATAL_FAILURE(zalozitSpravce(m_firma, 0x06));
         doc().CloseFirma();
         InitNovaFirma(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), QStringLiteral("87654321"),
                       QStringLiteral("Hora"), QStringLiteral("Jihlava"), QStringLiteral("C 4321"),
@@ -1212,5 +1214,32 @@ TEST_F(ArchivaceDvouFiremTest, TheHeadOfBothFirmsArchivesAndRestoresTheDataSet)
     EXPECT_EQ(obnovitZMenu(archiv), QStringList{QStringLiteral("Data byla obnovena z archivu:\n") +
                                                 QDir::toNativeSeparators(archiv)});
     EXPECT_EQ(obsahDatabaze(doc().GetRegData()->GetDatabaseName()), archivovano);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
+}
+
+// The pay-out sheet of the administrator of Pila alone offers no archive of the data set:
+// cancelled on its pay-out page, it leaves no archive and the firm open.
+TEST_F(ArchivaceDvouFiremTest, ThePayOutSheetOfAnAdministratorOfOneFirmOffersNoArchive)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitDveFirmy(false));
+    ASSERT_NO_FATAL_FAILURE(prihlasitDoPily(QStringLiteral("Správce")));
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    doc().GetRegData()->SetDatabaseArchiv(slozka);
+    std::optional<bool> archivStranka;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
+        if (!sheet || !sheet->isVisible() || archivStranka)
+            return false;
+        archivStranka = sheet->GetArchivPage() != nullptr;
+        m_ruce->zamitnout(sheet);
+        return true;
+    };
+    zvolit(44042);
+    vyckat([&] { return archivStranka && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(archivStranka, std::optional<bool>(false));
+    EXPECT_TRUE(obsahSlozky(slozka).isEmpty()) << obsahSlozky(slozka).join(u'|').toStdString();
+    EXPECT_TRUE(doc().GetLogin()->IsPripojeno());
     EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
 }
