@@ -292,6 +292,11 @@ public:
     QString GetChybiPravoText(int prikaz) const;
     // The same where a command runs: a refusal is said; false then.
     bool OveritPrikaz(int prikaz) const;
+    // The first firm of the data set, other than the open one, in which the logged-in user (the
+    // user of his login name there) lacks the right the data-exchange command asks of him in
+    // the open firm; none when he holds it in every firm. A firm list that cannot be read
+    // names no firm but is a refusal too (an empty name).
+    std::optional<QString> FindFirmaBezPrava(int prikaz);
     int CheckKodEdit(quint16 kod, bool flag) const;
     int CheckKodDelete(quint16 kod, bool flag) const;
     // The same for the items of the list view `viewId`, whatever view is in front (the bulk
@@ -833,6 +838,9 @@ private:
     // right, a kind this program archives, the open employee stored and closed. False when the
     // command stops (said).
     bool PripravitArchivaci(int prikaz);
+    // The same right in every other firm of the data set (FindFirmaBezPrava); false when he
+    // lacks it in one, which is said naming it.
+    bool OveritPravoVeFirmach(int prikaz);
     // The archive step a sheet's archive page runs: the data set closed (the open employee
     // closed first), archived into the folder, opened again with the archive's result said and
     // its selection and views read anew; a data set that cannot be opened again is said and

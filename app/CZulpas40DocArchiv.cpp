@@ -10,6 +10,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -32,6 +34,9 @@ constexpr int kArchivacePohledVyber = 44132;
 constexpr int kArchivaceTitul = 5023;
 constexpr int kObnovaTitul = 5387;
 constexpr int kObnovaZrusena = 48292;
+constexpr int kArchivaceBezPravaVeFirme = 49740;
+// The function the administrator's right is given as on the users' form.
+constexpr int kFunkceVedouci = 6194;
 // Archiving is the administrator's: it closes the data set for everybody's work in this run.
 // What a formatted 3.5" high-density diskette holds (2847 clusters of 512 bytes), the medium of
 // an archive split over several.
@@ -76,8 +81,25 @@ bool CZulpas40Doc::PripravitArchivaci(int prikaz)
     // Checked when the command runs, not only when the menu was drawn.
     if (!OveritPrikaz(prikaz))
         return false;
+    if (!OveritPravoVeFirmach(prikaz))
+        return false;
     // The open employee's form is stored (or the clerk stays in it).
     return !m_stav->GetMzdyStrojRef().IsOtevren() || m_appStav.CanLeaveView();
+}
+
+bool CZulpas40Doc::OveritPravoVeFirmach(int prikaz)
+{
+    // The archive carries every firm of the data set out and the restore replaces every one:
+    // the right is his in each of them, not only in the firm he is logged in to.
+    const std::optional<QString> firma = FindFirmaBezPrava(prikaz);
+    if (!firma)
+        return true;
+    if (m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(
+            0, {platform::formatPrintf(platform::tr(kArchivaceBezPravaVeFirme),
+                                       {platform::PrintfArg(*firma),
+                                        platform::PrintfArg(platform::tr(kFunkceVedouci))})});
+    return false;
 }
 
 namespace {

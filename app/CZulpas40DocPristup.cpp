@@ -2,6 +2,7 @@
 #include "app/CZulpas40Doc.h"
 #include "common/CBoSrazkaS.h"
 #include "common/VypocetCisla.h"
+#include "db/CDaoException.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -12,8 +13,11 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
+#include <QList>
+#include <QString>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The user's access: 0 full, 1 read-only, 3 denied. Rights bits of the user: 0x02 own
@@ -360,6 +364,35 @@ bool CZulpas40Doc::OveritPrikaz(int prikaz) const
         return true;
     OdmitnoutPrikaz();
     return false;
+}
+
+std::optional<QString> CZulpas40Doc::FindFirmaBezPrava(int prikaz)
+{
+    if (!PristupVymenaDat(prikaz))
+        return std::nullopt;
+    const qint32 otevrena = m_stav->GetFirma();
+    const QList<std::pair<qint32, QString>> firmy = LoadFirmy();
+    // The open firm missing from the list: the list was not read.
+    if (otevrena != 0 && std::none_of(firmy.begin(), firmy.end(),
+                                      [otevrena](const auto& f) { return f.first == otevrena; }))
+        return QString();
+    const QString jmeno = m_stav->GetUzivatelRef().GetJmeno();
+    for (const auto& [firma, nazev] : firmy) {
+        if (firma == otevrena)
+            continue;
+        quint8 prava = 0;
+        QString heslo;
+        try {
+            if (GetData<CDaoZulpasDataPrihlaseni>().FindUzivatelLogin(firma, jmeno, heslo,
+                                                                      &prava) == 0)
+                prava = 0;
+        } catch (const CDaoException&) {
+            prava = 0;
+        }
+        if (!(prava & kPristupSprava))
+            return nazev;
+    }
+    return std::nullopt;
 }
 
 int CZulpas40Doc::GetActiveAccess() const

@@ -73,10 +73,12 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
     // Closing the data set ends this run's holds in it: the archive page gives the exclusive
     // one back first and takes it again once the firm is open, unless somebody came in
     // meanwhile.
-    // The archive holds the whole data set: the sheet offers it only to who may archive, and
-    // the step asks the right again where it runs.
+    // The archive holds the whole data set: the sheet offers it only to who may archive every
+    // firm of it (asked while the data set is open), and the step asks the open firm's right
+    // again where it runs.
     ArchivaceKrok archivace;
-    if (m_login && m_regData && IsPrikazPovolen(kPrikazArchivace)) {
+    if (m_login && m_regData && IsPrikazPovolen(kPrikazArchivace) &&
+        !FindFirmaBezPrava(kPrikazArchivace)) {
         archivace = KrokArchivace(hlavni);
         archivace.zavrit = [this, zavrit = std::move(archivace.zavrit)] {
             m_stav->UnlockFirmaExclusive();

@@ -14,8 +14,10 @@
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiArchivacePsh.h"
+#include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavMes.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "support/ObsahDatabaze.h"
 #include "support/ZaznamZruseni.h"
 
@@ -33,6 +35,7 @@
 #include <QTest>
 #include <QWizard>
 #include <functional>
+#include <optional>
 #include <zip.h>
 
 namespace {
@@ -1065,4 +1068,178 @@ TEST_F(ArchivaceOknoTest, AStrangersArchiveRestoredFromTheLoginFormGetsTheProgra
     CreateDataSetDatabase(nova);
     EXPECT_EQ(schemaDatabaze(novaDb), schemaDatabaze(nova));
     EXPECT_EQ(obsahDatabaze(novaDb), archivovano);
+}
+
+namespace {
+
+// The data set of two firms: Pila, whose head "Vedoucí" and administrator "Správce" hold the
+// administrator's function ("Správce" also the payroll clerk's), and Hora, made by the new-firm
+// set-up with its own head "Vedoucí". "Správce" is either no user of Hora or one of its payroll
+// clerks.
+class ArchivaceDvouFiremTest : public ArchivaceOknoTest
+{
+protected:
+    void zalozitDveFirmy(bool spravceUctenimVHore)
+    {
+        CDaoZulpasDataPrihlaseni& data = doc().GetData<CDaoZulpasDataPrihlaseni>();
+        ASSERT_NO_FATAL_FAILURE(zalozitSpravce(m_firma, 0x06));
+        doc().CloseFirma();
+        InitNovaFirma(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), QStringLiteral("87654321"),
+                      QStringLiteral("Hora"), QStringLiteral("Jihlava"), QStringLiteral("C 4321"),
+                      0, 1, 1, m_rok, 1, m_rok);
+        m_hora = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
+        ASSERT_NE(m_hora, m_firma);
+        qint32 vedouciHory = 0;
+        ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_hora, vedouciHory));
+        ASSERT_EQ(doc().LoginFirma(m_hora, m_prihlaseny, m_hesloPrihlaseneho), 0);
+        if (spravceUctenimVHore) {
+            ASSERT_NO_FATAL_FAILURE(zalozitSpravce(m_hora, 0x02));
+        }
+        ASSERT_EQ(doc().LoginFirma(m_firma, m_prihlaseny, m_hesloPrihlaseneho), 0);
+        ASSERT_TRUE(doc().NacistVyber());
+    }
+
+    // The login form the program shows again, on which the clerk chooses Pila and types his
+    // name and password.
+    void prihlasitDoPily(const QString& jmeno)
+    {
+        bool prihlaseno = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
+            if (!login || !login->isVisible() || prihlaseno)
+                return false;
+            prihlaseno = true;
+            urednik::vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
+            urednik::psat(login, CUiKLoginDlg::kIdJmeno, jmeno);
+            urednik::psat(login, CUiKLoginDlg::kIdHeslo, m_hesloPrihlaseneho);
+            m_ruce->stisknout(urednik::tlacitko(login, CUiKLoginDlg::kIdOk));
+            return true;
+        };
+        doc().PrihlasitZnovu();
+        vyckat([&] {
+            return prihlaseno && !QApplication::activeModalWidget() &&
+                   CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetJmeno() == jmeno;
+        });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetJmeno(), jmeno);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
+    }
+
+    qint32 m_hora = 0;
+
+private:
+    // "Správce" with the rights byte, made as the users' administration makes a user while
+    // the head is logged in to the firm.
+    void zalozitSpravce(qint32 firma, quint8 funkce)
+    {
+        CDaoZulpasDataPrihlaseni& data = doc().GetData<CDaoZulpasDataPrihlaseni>();
+        CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
+        novy.firma = firma;
+        novy.jmeno = QStringLiteral("Správce");
+        novy.funkce = funkce;
+        qint32 id = 0;
+        ASSERT_EQ(CBoZulSprava(data, *CBoCasovyStav::ProgramovyStav()).NovyUzivatel(novy, id),
+                  CBoZulSprava::kPristupPlny);
+        ASSERT_GT(id, 0);
+        data.SetUzivatelHeslo(firma, id, CBoHesloUzivatele::Vytvorit(m_hesloPrihlaseneho));
+    }
+};
+
+// Whether "Správce" is a payroll clerk of Hora, or no user there.
+class ArchivaceSpravceJedneFirmyTest : public ArchivaceDvouFiremTest,
+                                       public ::testing::WithParamInterface<bool>
+{
+};
+
+} // namespace
+
+// The archive would carry Hora's employees out and the restore would replace Hora's data: the
+// administrator of Pila alone is refused both, told the firm he lacks the function in, and
+// neither a sheet nor an archive is made; the data set and the folder stay as they were.
+TEST_P(ArchivaceSpravceJedneFirmyTest, IsRefusedBothTheArchiveAndTheRestoreOfTheDataSet)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitDveFirmy(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(prihlasitDoPily(QStringLiteral("Správce")));
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    doc().GetRegData()->SetDatabaseArchiv(slozka);
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    const QStringList predtim = obsahDatabaze(databaze);
+    ASSERT_FALSE(predtim.isEmpty());
+    const QString odmitnuti = QStringLiteral(
+        "Archivace i obnovení dat se týkají všech firem datové sady: ve firmě „Hora“ nemáte "
+        "funkci uživatele „Vedoucí“.");
+    for (const int prikaz : {CZulpas40Doc::kPrikazArchivace, CZulpas40Doc::kPrikazObnova}) {
+        SCOPED_TRACE(prikaz);
+        m_zpravy.clear();
+        bool sheet = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* wizard = dynamic_cast<QWizard*>(modalni);
+            if (!wizard || !wizard->isVisible())
+                return false;
+            sheet = true;
+            m_ruce->stisknout(wizard->button(QWizard::CancelButton));
+            return true;
+        };
+        zvolit(prikaz);
+        vyckat([&] { return !m_zpravy.isEmpty() && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_FALSE(sheet);
+        EXPECT_EQ(m_zpravy, QStringList{odmitnuti});
+        EXPECT_TRUE(obsahSlozky(slozka).isEmpty()) << obsahSlozky(slozka).join(u'|').toStdString();
+        EXPECT_EQ(obsahDatabaze(databaze), predtim);
+        // He goes on working in Pila, logged in as before.
+        EXPECT_TRUE(doc().GetLogin()->IsPripojeno());
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetJmeno(),
+                  QStringLiteral("Správce"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SpravceVHore, ArchivaceSpravceJedneFirmyTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AClerkOfTheOtherFirm" : "NoUserOfTheOtherFirm";
+                         });
+
+// The head of both firms archives the data set of two firms and restores it from the menu.
+TEST_F(ArchivaceDvouFiremTest, TheHeadOfBothFirmsArchivesAndRestoresTheDataSet)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitDveFirmy(false));
+    ASSERT_NO_FATAL_FAILURE(prihlasitDoPily(m_prihlaseny));
+    QString archiv;
+    QStringList archivovano;
+    ASSERT_NO_FATAL_FAILURE(archivovatSadu(archiv, archivovano));
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Aktuální data byla archivována do souboru:\n") +
+                                    QDir::toNativeSeparators(archiv)});
+    EXPECT_EQ(obnovitZMenu(archiv), QStringList{QStringLiteral("Data byla obnovena z archivu:\n") +
+                                                QDir::toNativeSeparators(archiv)});
+    EXPECT_EQ(obsahDatabaze(doc().GetRegData()->GetDatabaseName()), archivovano);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
+}
+
+// The pay-out sheet of the administrator of Pila alone offers no archive of the data set:
+// cancelled on its pay-out page, it leaves no archive and the firm open.
+TEST_F(ArchivaceDvouFiremTest, ThePayOutSheetOfAnAdministratorOfOneFirmOffersNoArchive)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitDveFirmy(false));
+    ASSERT_NO_FATAL_FAILURE(prihlasitDoPily(QStringLiteral("Správce")));
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    doc().GetRegData()->SetDatabaseArchiv(slozka);
+    std::optional<bool> archivStranka;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
+        if (!sheet || !sheet->isVisible() || archivStranka)
+            return false;
+        archivStranka = sheet->GetArchivPage() != nullptr;
+        m_ruce->zamitnout(sheet);
+        return true;
+    };
+    zvolit(44042);
+    vyckat([&] { return archivStranka && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(archivStranka, std::optional<bool>(false));
+    EXPECT_TRUE(obsahSlozky(slozka).isEmpty()) << obsahSlozky(slozka).join(u'|').toStdString();
+    EXPECT_TRUE(doc().GetLogin()->IsPripojeno());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
 }
