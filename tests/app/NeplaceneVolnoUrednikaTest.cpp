@@ -27,14 +27,14 @@ protected:
     }
 };
 
-// Eva Malá, at half of the firm's 40-hour week from 1 January 2010, her declaration signed.
-const Osoba kMala{QStringLiteral("855120/0108"),
-                  QStringLiteral("3"),
-                  QStringLiteral("Malá"),
-                  QStringLiteral("Eva"),
-                  {},
-                  true,
-                  QStringLiteral("50")};
+// Jitka Dlouhá, at half of the firm's 40-hour week from 1 January 2010, her declaration signed.
+const Osoba kDlouha{QStringLiteral("856115/0103"),
+                    QStringLiteral("3"),
+                    QStringLiteral("Dlouhá"),
+                    QStringLiteral("Jitka"),
+                    {},
+                    true,
+                    QStringLiteral("50")};
 
 // The salary of 12 000 at half time and "Omluvené pracovní volno bez náhrady" (2010) from
 // Monday 11 to Wednesday 20 January, 10 calendar days, 8 of her shifts of 4 hours (32 of the 84
@@ -51,7 +51,7 @@ const Osoba kMala{QStringLiteral("855120/0108"),
 TEST_F(NeplaceneVolnoTest, UnpaidLeaveUnderTheMinimumHealthBase)
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMala, false));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDlouha, false));
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
     ASSERT_NO_FATAL_FAILURE(urednik::vlozitNepritomnost(*m_ruce, okno(), QStringLiteral("2010"),
