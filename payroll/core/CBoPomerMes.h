@@ -1443,6 +1443,8 @@ public:
         qint32 refundaceB = 0;
         qint32 neodpracovano = 0;
         qint32 bezNahrady = 0;
+        // Minutes of each day already taken out of the worked time by an absence.
+        std::array<qint32, 31> vzato{};
     };
     // Pass 0 takes only the absences of method 65, pass 1 all others.
     void SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posledniDen, quint8 druh,

@@ -798,6 +798,14 @@ void CBoPomerMes::SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posle
                 m = dohodnuto;
                 c = m;
             }
+            // Unpaid leave that the clerk let overlap another absence takes out of the worked
+            // time only what the earlier absence left of the day.
+            if (neodpracovano) {
+                qint32& vzato = sumy.vzato[i];
+                if (vzato > 0)
+                    m = std::max(0, std::min(m, (kalendarovy ? denKalendare : dohodnuto) - vzato));
+                vzato += m;
+            }
             e += m;
             pocitano += c;
             // A sickness keeps first-day minutes above the day's plan: the day's minutes left

@@ -388,4 +388,39 @@ TEST_F(NeplaceneZeSeznamuTest, TheMaternityTypedInTheListOpensItsItemWithTheBirt
     EXPECT_EQ(stroj().GetVyloucDny(1, CAoObdobi(3, 2010)), 17);
 }
 
+// A sickness from Monday 8 to Friday 19 March 2010 and, inside it, unpaid leave on Monday 15
+// and Tuesday 16 March, both typed into the absence list in March, then items 2300 and 2010 in
+// "Náhrady a dávky"; the month's list asks whether the leave may overlap the sickness and the
+// clerk confirms it. The two days are taken out of the salary once: March's 23 shifts less the
+// sickness's 10 (8 to 12 and 15 to 19 March) leave 13, 21 000 x 13 / 23 = 11 869.57, 11 870.
+// The compensation stays the sickness's, 7 shifts after the three waiting days (8 to 10
+// March), 56 hours x 60 % x 118.125 = 3 969. Before, the leave's 16 hours were taken off the
+// worked time a second time: 88 hours, 21 000 x 11 / 23 = 10 043.
+TEST_F(NeplaceneZeSeznamuTest, UnpaidLeaveInsideASicknessTakesItsDaysOutOfThePayOnce)
+{
+    zadatInterval(QStringLiteral("Nemoc - 187/2006"), QStringLiteral("8.3.2010"),
+                  QStringLiteral("19.3.2010"));
+    ASSERT_FALSE(HasFatalFailure());
+    zadatInterval(QStringLiteral("Omluvené pracovní volno bez náhrady"),
+                  QStringLiteral("15.3.2010"), QStringLiteral("16.3.2010"));
+    ASSERT_FALSE(HasFatalFailure());
+    vlozitPolozku<CUiKNeprNemoc09Dlg>(QStringLiteral("2300"), {}, QStringLiteral("1234567"));
+    EXPECT_EQ(mzda(1000), 11870);
+
+    CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
+    ASSERT_NE(nahrady, nullptr);
+    ASSERT_TRUE(vlozitKodem(nahrady, QStringLiteral("2010"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKNeprDlg*>(w))
+            return false;
+        m_ruce->stisknout(urednik::tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_EQ(m_ruce->zpravy,
+              QStringList{QStringLiteral("Zadaný interval nepřítomnosti koliduje s nepřítomností "
+                                         "od  8. 3.2010 do 19. 3.2010.\nPřejete si tuto změnu "
+                                         "provést?")});
+    EXPECT_EQ(mzda(1000), 11870);
+    EXPECT_EQ(nahrada(), 3969);
+}
+
 } // namespace
