@@ -8,12 +8,14 @@
 #include "app/CZulpasDoc.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoAppRegData.h"
+#include "db/CDaoRelaceBehu.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
 #include "db/KonverzeTestData.h"
+#include "db/recordsets/NewDataSet.h"
 #include "db/upgrade/UpgradeDatabase.h"
 #include "db/upgrade/ZakladVerze500.h"
 #include "platform/SettingsStore.h"
@@ -578,6 +580,55 @@ TEST_F(RegdataDlgTest, TheListKeepsTheProgramsFoldersAndExportsIntoThePrintFolde
                     ->text()
                     .isEmpty());
     EXPECT_FALSE(GetDlgItem(&seznam, CUiRegDataList::kIdVybratSlozku)->isEnabled());
+}
+
+// The clerk types the name of a data set's database, open in a run, into the export's save
+// dialog and confirms replacing it: the settings are not written over the database, the clerk
+// is told which file it is, and the file is still the database.
+TEST_F(RegdataDlgTest, TheSettingsExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    qputenv(DataSetFolder::kRootVariable, folder.file("data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(folder.file("data")));
+    const QString databaze = folder.file("data/mzdy.reg");
+    CreateDataSetDatabase(databaze);
+    CDaoRelaceBehu beh;
+    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    CUiRegDataList seznam(&doc, QStringLiteral("ZULPAS"), CBoFormKontext{}, nullptr);
+    seznam.show();
+
+    QString hlaseni;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            auto* dialog = qobject_cast<QFileDialog*>(okno);
+            ASSERT_NE(dialog, nullptr);
+            auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(jmeno, nullptr);
+            jmeno->clear();
+            QTest::keyClicks(jmeno, databaze);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        })
+        .then([](QWidget* okno) {
+            auto* otazka = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(otazka, nullptr);
+            otazka->button(QMessageBox::Yes)->click();
+        })
+        .then([&hlaseni](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            hlaseni = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdExport))->click();
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(hlaseni, QStringLiteral("Nelze otevřít soubor ") + databaze +
+                           QStringLiteral(" ( chyba: Soubor ") + databaze +
+                           QStringLiteral(" je databáze otevřené datové sady, export jej nesmí "
+                                          "přepsat. )."));
+    QFile soubor(databaze);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.read(16), QByteArray("SQLite format 3", 16));
+    beh.Ukoncit();
 }
 
 // A data set of 9.00 registered for the desktop: the clerk presses "Konvertovat 9.00" in its
