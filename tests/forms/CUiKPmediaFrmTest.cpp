@@ -1,6 +1,8 @@
 #include "forms/CUiKPmediaFrm.h"
 
 #include "MediaFixture.h"
+#include "db/CDaoRelaceBehu.h"
+#include "db/recordsets/NewDataSet.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoPmediaNastaveni.h"
 #include "forms/CUiKSmediaFrm.h"
@@ -17,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -164,6 +167,43 @@ TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
     EXPECT_EQ(prvek<QLineEdit>(&cil, CUiKPmediaFrm::kIdNazev)->text(), "GEM");
     EXPECT_EQ(prvek<QLineEdit>(&cil, CUiKPmediaFrm::kIdPripona)->text(), "DAT");
     EXPECT_TRUE(cil.GetKontroler().IsModified());
+}
+
+// The archive folder holds a data set's database "GEM.TXT", open in a run, and the clerk names
+// the medium "GEM": its definition would go to that file. The export writes nothing, warns
+// which file is the open data set's database, and the file stays the database.
+TEST_F(PmediaFrmTest, TheDefinitionExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    TempFolder archiv;
+    const QString databaze = archiv.file(QStringLiteral("GEM.TXT"));
+    CreateDataSetDatabase(databaze);
+    CDaoRelaceBehu beh;
+    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    CUiKPmediaFrm zdroj{CBoFormKontext(casovyStav)};
+    zdroj.SetArchivSlozka(archiv.path());
+    zdroj.OtevritNovy(4);
+    zdroj.resize(900, 640);
+    zdroj.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zdroj));
+    zdroj.OnInitialUpdate();
+    napsat(&zdroj, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEM"));
+    auto text = std::make_shared<QString>();
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, [text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    hlidac.start(20);
+    QTest::mouseClick(prvek<QPushButton>(&zdroj, CUiKPmediaFrm::kIdExport), Qt::LeftButton);
+    EXPECT_EQ(*text, QStringLiteral("Soubor ") + databaze +
+                         QStringLiteral(" je databáze otevřené datové sady, export jej nesmí "
+                                        "přepsat."));
+    QFile soubor(databaze);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.read(16), QByteArray("SQLite format 3", 16));
+    beh.Ukoncit();
 }
 
 TEST_F(PmediaFrmTest, TheLayoutMenuFollowsSelectionAndRightsAndFiltersNeedASavedMedium)
