@@ -2,7 +2,9 @@
 
 #include "ParamOknoFixture.h"
 #include "common/DatumInline.h"
+#include "db/CDaoRelaceBehu.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
+#include "db/recordsets/NewDataSet.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiKSRozpocetDlg.h"
@@ -457,6 +459,29 @@ TEST_F(RozpocetOknoTest, TheShownYearIsExportedToTheBudgetFile)
                            "@301||100|Sklad|01.02.2009|0|0|řádek 1\\r\\nřádek 2|4000,000|0,000|"
                            "0,000|2" +
                                nuly + "|"}));
+}
+
+// The archive folder holds a data set's database under the name of the year's budget file,
+// open in a run: the export writes nothing over it and warns which file is the database.
+TEST_F(RozpocetOknoTest, TheBudgetExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    const QString databaze = slozka.file("RZ122009.TXT");
+    CreateDataSetDatabase(databaze);
+    CDaoRelaceBehu beh;
+    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    host.archiv = slozka.path() + u'/';
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdExportSouboru));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0], QStringLiteral("Soubor ") + databaze +
+                             QStringLiteral(" je databáze otevřené datové sady, export jej "
+                                            "nesmí přepsat."));
+    QFile soubor(databaze);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.read(16), QByteArray("SQLite format 3", 16));
+    beh.Ukoncit();
 }
 
 // The export is the firm administrator's: a clerk without that right has it disabled and,

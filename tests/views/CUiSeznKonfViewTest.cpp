@@ -6,7 +6,9 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoUcet.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
+#include "db/CDaoRelaceBehu.h"
 #include "db/CDaoUtvarHodnoty.h"
+#include "db/recordsets/NewDataSet.h"
 #include "forms/CUiKPlatbykonfigDlg.h"
 #include "forms/CUiKPlatbyutvaryDlg.h"
 #include "forms/PlatbaOkno.h"
@@ -273,6 +275,36 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
 } // namespace
 
 namespace {
+
+// The archive folder holds a data set's database under the name of the month's code-list file
+// ("KC", the month in two digits, the year, ".TXT"), open in a run: the export writes nothing
+// over it and warns which file is the open data set's database.
+TEST_F(KonfViewTest, TheCodeListExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    prihlasit(vedouci, 0x04);
+    const CAoObdobi& obdobi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
+    const QString databaze = slozka.file(
+        QStringLiteral("KC%1%2.TXT").arg(obdobi.mesic, 2, 10, QChar(u'0')).arg(obdobi.rok));
+    CreateDataSetDatabase(databaze);
+    CDaoRelaceBehu beh;
+    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    view.SetArchivSlozka(slozka.path());
+    otevrit(CUiSeznKonfView::kViewCiselniky);
+    klikRadek(view.FindRowByData(13));
+    QStringList prubeh;
+    view.SetPrubeh([&prubeh] { return std::make_unique<ZaznamPrubehu>(prubeh); });
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdExport);
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0], QStringLiteral("Soubor ") + databaze +
+                             QStringLiteral(" je databáze otevřené datové sady, export jej "
+                                            "nesmí přepsat."));
+    QFile soubor(databaze);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.read(16), QByteArray("SQLite format 3", 16));
+    beh.Ukoncit();
+}
 
 TEST_F(KonfViewTest, ACodeListFileWithATooLongTextCodeIsRefusedWithItsLogAndTakesNothing)
 {
