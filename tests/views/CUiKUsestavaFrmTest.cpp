@@ -7,6 +7,8 @@
 
 #include "../app/UrednikVstup.h"
 #include "../forms/SloupecFixture.h"
+#include "db/CDaoRelaceBehu.h"
+#include "db/recordsets/NewDataSet.h"
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/CodePage.h"
@@ -364,6 +366,42 @@ TEST_F(UsestavaFrmTest, AnImportedDefinitionIsExportedAsTheFileItCameFrom)
     QFile soubor(cesta);
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     EXPECT_EQ(soubor.readAll(), platform::encode(text, platform::CodePage::Windows1250));
+}
+
+// The archive folder holds a data set's database "Mzdy.TXT", open in a run, and the clerk
+// names the report "Mzdy": its definition would go to that file. The export writes nothing
+// and warns which file is the open data set's database.
+TEST_F(UsestavaFrmTest, TheDefinitionExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    ASSERT_TRUE(QDir().mkpath(m_slozka.filePath(QStringLiteral("archiv"))));
+    const QString databaze = m_slozka.filePath(QStringLiteral("archiv/Mzdy.TXT"));
+    CreateDataSetDatabase(databaze);
+    CDaoRelaceBehu beh;
+    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    auto* nazev = qobject_cast<QLineEdit*>(GetDlgItem(m_form.get(), F::kIdNazev));
+    ASSERT_NE(nazev, nullptr);
+    nazev->setFocus();
+    nazev->selectAll();
+    QTest::keyClicks(nazev, QStringLiteral("Mzdy"));
+    QTest::keyClick(nazev, Qt::Key_Tab);
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi.then([&zprava](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        zprava = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdExport));
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(zprava, QStringLiteral("Soubor ") + databaze +
+                          QStringLiteral(" je databáze otevřené datové sady, export jej nesmí "
+                                         "přepsat."));
+    QFile soubor(databaze);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.read(16), QByteArray("SQLite format 3", 16));
+    beh.Ukoncit();
 }
 
 // A stored definition imported over from a file whose third line is one field short: the
