@@ -8,17 +8,16 @@
 #include "app/CZulpasDoc.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoAppRegData.h"
-#include "db/CDaoRelaceBehu.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
 #include "db/KonverzeTestData.h"
-#include "db/recordsets/NewDataSet.h"
 #include "db/upgrade/UpgradeDatabase.h"
 #include "db/upgrade/ZakladVerze500.h"
 #include "platform/SettingsStore.h"
+#include "support/DatabazeVBehu.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
@@ -589,10 +588,8 @@ TEST_F(RegdataDlgTest, TheSettingsExportDoesNotReplaceTheDatabaseOfAnOpenDataSet
 {
     qputenv(DataSetFolder::kRootVariable, folder.file("data").toUtf8());
     ASSERT_TRUE(QDir().mkpath(folder.file("data")));
-    const QString databaze = folder.file("data/mzdy.reg");
-    CreateDataSetDatabase(databaze);
-    CDaoRelaceBehu beh;
-    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    const DatabazeVBehu sada(folder.file("data/mzdy.reg"));
+    const QString& databaze = sada.Cesta();
     CUiRegDataList seznam(&doc, QStringLiteral("ZULPAS"), CBoFormKontext{}, nullptr);
     seznam.show();
 
@@ -622,13 +619,8 @@ TEST_F(RegdataDlgTest, TheSettingsExportDoesNotReplaceTheDatabaseOfAnOpenDataSet
     qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdExport))->click();
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_EQ(hlaseni, QStringLiteral("Nelze otevřít soubor ") + databaze +
-                           QStringLiteral(" ( chyba: Soubor ") + databaze +
-                           QStringLiteral(" je databáze otevřené datové sady, export jej nesmí "
-                                          "přepsat. )."));
-    QFile soubor(databaze);
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    EXPECT_EQ(soubor.read(16), QByteArray("SQLite format 3", 16));
-    beh.Ukoncit();
+                           QStringLiteral(" ( chyba: ") + sada.Odmitnuti() + QStringLiteral(" )."));
+    EXPECT_TRUE(sada.JeDatabaze());
 }
 
 // A data set of 9.00 registered for the desktop: the clerk presses "Konvertovat 9.00" in its

@@ -1,12 +1,11 @@
 #include "forms/CUiKPmediaFrm.h"
 
 #include "MediaFixture.h"
-#include "db/CDaoRelaceBehu.h"
-#include "db/recordsets/NewDataSet.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoPmediaNastaveni.h"
 #include "forms/CUiKSmediaFrm.h"
 #include "platform/SettingsStore.h"
+#include "support/DatabazeVBehu.h"
 #include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
@@ -175,10 +174,7 @@ TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
 TEST_F(PmediaFrmTest, TheDefinitionExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
 {
     TempFolder archiv;
-    const QString databaze = archiv.file(QStringLiteral("GEM.TXT"));
-    CreateDataSetDatabase(databaze);
-    CDaoRelaceBehu beh;
-    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    const DatabazeVBehu sada(archiv.file(QStringLiteral("GEM.TXT")));
     CUiKPmediaFrm zdroj{CBoFormKontext(casovyStav)};
     zdroj.SetArchivSlozka(archiv.path());
     zdroj.OtevritNovy(4);
@@ -197,13 +193,8 @@ TEST_F(PmediaFrmTest, TheDefinitionExportDoesNotReplaceTheDatabaseOfAnOpenDataSe
     });
     hlidac.start(20);
     QTest::mouseClick(prvek<QPushButton>(&zdroj, CUiKPmediaFrm::kIdExport), Qt::LeftButton);
-    EXPECT_EQ(*text, QStringLiteral("Soubor ") + databaze +
-                         QStringLiteral(" je databáze otevřené datové sady, export jej nesmí "
-                                        "přepsat."));
-    QFile soubor(databaze);
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    EXPECT_EQ(soubor.read(16), QByteArray("SQLite format 3", 16));
-    beh.Ukoncit();
+    EXPECT_EQ(*text, sada.Odmitnuti());
+    EXPECT_TRUE(sada.JeDatabaze());
 }
 
 TEST_F(PmediaFrmTest, TheLayoutMenuFollowsSelectionAndRightsAndFiltersNeedASavedMedium)

@@ -7,11 +7,10 @@
 
 #include "../app/UrednikVstup.h"
 #include "../forms/SloupecFixture.h"
-#include "db/CDaoRelaceBehu.h"
-#include "db/recordsets/NewDataSet.h"
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/CodePage.h"
+#include "support/DatabazeVBehu.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
@@ -374,10 +373,7 @@ TEST_F(UsestavaFrmTest, AnImportedDefinitionIsExportedAsTheFileItCameFrom)
 TEST_F(UsestavaFrmTest, TheDefinitionExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
 {
     ASSERT_TRUE(QDir().mkpath(m_slozka.filePath(QStringLiteral("archiv"))));
-    const QString databaze = m_slozka.filePath(QStringLiteral("archiv/Mzdy.TXT"));
-    CreateDataSetDatabase(databaze);
-    CDaoRelaceBehu beh;
-    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    const DatabazeVBehu sada(m_slozka.filePath(QStringLiteral("archiv/Mzdy.TXT")));
     ASSERT_NO_FATAL_FAILURE(otevrit(true));
     auto* nazev = qobject_cast<QLineEdit*>(GetDlgItem(m_form.get(), F::kIdNazev));
     ASSERT_NE(nazev, nullptr);
@@ -395,13 +391,8 @@ TEST_F(UsestavaFrmTest, TheDefinitionExportDoesNotReplaceTheDatabaseOfAnOpenData
     });
     ASSERT_NO_FATAL_FAILURE(klik(F::kIdExport));
     EXPECT_TRUE(odpovedi.allGiven());
-    EXPECT_EQ(zprava, QStringLiteral("Soubor ") + databaze +
-                          QStringLiteral(" je databáze otevřené datové sady, export jej nesmí "
-                                         "přepsat."));
-    QFile soubor(databaze);
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    EXPECT_EQ(soubor.read(16), QByteArray("SQLite format 3", 16));
-    beh.Ukoncit();
+    EXPECT_EQ(zprava, sada.Odmitnuti());
+    EXPECT_TRUE(sada.JeDatabaze());
 }
 
 // A stored definition imported over from a file whose third line is one field short: the

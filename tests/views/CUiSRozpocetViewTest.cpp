@@ -2,14 +2,13 @@
 
 #include "ParamOknoFixture.h"
 #include "common/DatumInline.h"
-#include "db/CDaoRelaceBehu.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
-#include "db/recordsets/NewDataSet.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiKSRozpocetDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
+#include "support/DatabazeVBehu.h"
 #include "tests/app/ZaznamPrubehu.h"
 #include "ui/DlgItem.h"
 #include "views/RozpocetSeznam.h"
@@ -465,23 +464,15 @@ TEST_F(RozpocetOknoTest, TheShownYearIsExportedToTheBudgetFile)
 // open in a run: the export writes nothing over it and warns which file is the database.
 TEST_F(RozpocetOknoTest, TheBudgetExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
 {
-    const QString databaze = slozka.file("RZ122009.TXT");
-    CreateDataSetDatabase(databaze);
-    CDaoRelaceBehu beh;
-    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    const DatabazeVBehu sada(slozka.file("RZ122009.TXT"));
     CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     host.archiv = slozka.path() + u'/';
     Odpovedet(QMessageBox::Ok);
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdExportSouboru));
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_EQ(zpravy[0], QStringLiteral("Soubor ") + databaze +
-                             QStringLiteral(" je databáze otevřené datové sady, export jej "
-                                            "nesmí přepsat."));
-    QFile soubor(databaze);
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    EXPECT_EQ(soubor.read(16), QByteArray("SQLite format 3", 16));
-    beh.Ukoncit();
+    EXPECT_EQ(zpravy[0], sada.Odmitnuti());
+    EXPECT_TRUE(sada.JeDatabaze());
 }
 
 // The export is the firm administrator's: a clerk without that right has it disabled and,

@@ -6,9 +6,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoUcet.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
-#include "db/CDaoRelaceBehu.h"
 #include "db/CDaoUtvarHodnoty.h"
-#include "db/recordsets/NewDataSet.h"
 #include "forms/CUiKPlatbykonfigDlg.h"
 #include "forms/CUiKPlatbyutvaryDlg.h"
 #include "forms/PlatbaOkno.h"
@@ -16,6 +14,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
+#include "support/DatabazeVBehu.h"
 #include "support/ModalAnswers.h"
 #include "tests/app/ZaznamPrubehu.h"
 #include "ui/CUiMsgFileDlg.h"
@@ -284,11 +283,8 @@ TEST_F(KonfViewTest, TheCodeListExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
     const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
     prihlasit(vedouci, 0x04);
     const CAoObdobi& obdobi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
-    const QString databaze = slozka.file(
-        QStringLiteral("KC%1%2.TXT").arg(obdobi.mesic, 2, 10, QChar(u'0')).arg(obdobi.rok));
-    CreateDataSetDatabase(databaze);
-    CDaoRelaceBehu beh;
-    ASSERT_TRUE(beh.Zahajit(databaze, QStringLiteral("0A1B-2C")));
+    const DatabazeVBehu sada(slozka.file(
+        QStringLiteral("KC%1%2.TXT").arg(obdobi.mesic, 2, 10, QChar(u'0')).arg(obdobi.rok)));
     view.SetArchivSlozka(slozka.path());
     otevrit(CUiSeznKonfView::kViewCiselniky);
     klikRadek(view.FindRowByData(13));
@@ -297,13 +293,8 @@ TEST_F(KonfViewTest, TheCodeListExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
     odpovedet(QMessageBox::Ok);
     view.OnCommand(CUiSeznKonfView::kCmdExport);
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_EQ(zpravy[0], QStringLiteral("Soubor ") + databaze +
-                             QStringLiteral(" je databáze otevřené datové sady, export jej "
-                                            "nesmí přepsat."));
-    QFile soubor(databaze);
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    EXPECT_EQ(soubor.read(16), QByteArray("SQLite format 3", 16));
-    beh.Ukoncit();
+    EXPECT_EQ(zpravy[0], sada.Odmitnuti());
+    EXPECT_TRUE(sada.JeDatabaze());
 }
 
 TEST_F(KonfViewTest, ACodeListFileWithATooLongTextCodeIsRefusedWithItsLogAndTakesNothing)
