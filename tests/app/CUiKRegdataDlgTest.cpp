@@ -610,12 +610,7 @@ TEST_F(RegdataDlgTest, TheSettingsExportDoesNotReplaceTheDatabaseOfAnOpenDataSet
             ASSERT_NE(otazka, nullptr);
             otazka->button(QMessageBox::Yes)->click();
         })
-        .then([&hlaseni](QWidget* okno) {
-            auto* box = qobject_cast<QMessageBox*>(okno);
-            ASSERT_NE(box, nullptr);
-            hlaseni = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        .then(readMessage(hlaseni));
     qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdExport))->click();
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_EQ(hlaseni, QStringLiteral("Nelze otevřít soubor ") + databaze +

@@ -35,6 +35,32 @@ namespace {
 // A data set with users of firm 1; the page writes the medium through its own controller.
 class PmediaFrmTest : public MediaFrmTest
 {
+protected:
+    // A new medium of format 4 over the archive folder: the clerk types its name and extension
+    // and presses "Export struktury >>"; `text` is the message box then shown.
+    void exportovat(const QString& archiv, const QString& nazev, const QString& pripona,
+                    QString& text)
+    {
+        CUiKPmediaFrm zdroj{CBoFormKontext(casovyStav)};
+        zdroj.SetArchivSlozka(archiv);
+        zdroj.OtevritNovy(4);
+        zdroj.resize(900, 640);
+        zdroj.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&zdroj));
+        zdroj.OnInitialUpdate();
+        napsat(&zdroj, CUiKPmediaFrm::kIdNazev, nazev);
+        napsat(&zdroj, CUiKPmediaFrm::kIdPripona, pripona);
+        // The message box is answered once it is shown.
+        QTimer hlidac;
+        QObject::connect(&hlidac, &QTimer::timeout, [&text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        hlidac.start(20);
+        QTest::mouseClick(prvek<QPushButton>(&zdroj, CUiKPmediaFrm::kIdExport), Qt::LeftButton);
+    }
 };
 
 TEST_F(PmediaFrmTest, ANewMediumTypedAndGivenABodyItemIsStoredOnLeaving)
@@ -131,28 +157,11 @@ TEST_F(PmediaFrmTest, FormatSevenHidesTheClientFieldsAndAnEmptyNameKeepsThePage)
 TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
 {
     TempFolder archiv;
-    CUiKPmediaFrm zdroj{CBoFormKontext(casovyStav)};
-    zdroj.SetArchivSlozka(archiv.path());
-    zdroj.OtevritNovy(4);
-    zdroj.resize(900, 640);
-    zdroj.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zdroj));
-    zdroj.OnInitialUpdate();
-    napsat(&zdroj, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEM"));
-    napsat(&zdroj, CUiKPmediaFrm::kIdPripona, QStringLiteral("DAT"));
-    auto text = std::make_shared<QString>();
-    // The message box is answered once it is shown.
-    QTimer hlidac;
-    QObject::connect(&hlidac, &QTimer::timeout, [text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            *text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    hlidac.start(20);
-    QTest::mouseClick(prvek<QPushButton>(&zdroj, CUiKPmediaFrm::kIdExport), Qt::LeftButton);
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(
+        exportovat(archiv.path(), QStringLiteral("GEM"), QStringLiteral("DAT"), text));
     const QString cesta = archiv.file(QStringLiteral("GEM.TXT"));
-    EXPECT_EQ(*text,
+    EXPECT_EQ(text,
               QStringLiteral("Struktura platebního média byla exportována do souboru:\n") + cesta);
 
     CUiKPmediaFrm cil{CBoFormKontext(casovyStav)};
@@ -175,25 +184,10 @@ TEST_F(PmediaFrmTest, TheDefinitionExportDoesNotReplaceTheDatabaseOfAnOpenDataSe
 {
     TempFolder archiv;
     const DatabazeVBehu sada(archiv.file(QStringLiteral("GEM.TXT")));
-    CUiKPmediaFrm zdroj{CBoFormKontext(casovyStav)};
-    zdroj.SetArchivSlozka(archiv.path());
-    zdroj.OtevritNovy(4);
-    zdroj.resize(900, 640);
-    zdroj.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zdroj));
-    zdroj.OnInitialUpdate();
-    napsat(&zdroj, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEM"));
-    auto text = std::make_shared<QString>();
-    QTimer hlidac;
-    QObject::connect(&hlidac, &QTimer::timeout, [text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            *text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    hlidac.start(20);
-    QTest::mouseClick(prvek<QPushButton>(&zdroj, CUiKPmediaFrm::kIdExport), Qt::LeftButton);
-    EXPECT_EQ(*text, sada.Odmitnuti());
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(
+        exportovat(archiv.path(), QStringLiteral("GEM"), QStringLiteral("TXT"), text));
+    EXPECT_EQ(text, sada.Odmitnuti());
     EXPECT_TRUE(sada.JeDatabaze());
 }
 

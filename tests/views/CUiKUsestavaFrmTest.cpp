@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "support/DatabazeVBehu.h"
 #include "support/ModalAnswers.h"
+#include "support/PsaniDoPole.h"
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/CUiMsgFileDlg.h"
@@ -375,20 +376,11 @@ TEST_F(UsestavaFrmTest, TheDefinitionExportDoesNotReplaceTheDatabaseOfAnOpenData
     ASSERT_TRUE(QDir().mkpath(m_slozka.filePath(QStringLiteral("archiv"))));
     const DatabazeVBehu sada(m_slozka.filePath(QStringLiteral("archiv/Mzdy.TXT")));
     ASSERT_NO_FATAL_FAILURE(otevrit(true));
-    auto* nazev = qobject_cast<QLineEdit*>(GetDlgItem(m_form.get(), F::kIdNazev));
-    ASSERT_NE(nazev, nullptr);
-    nazev->setFocus();
-    nazev->selectAll();
-    QTest::keyClicks(nazev, QStringLiteral("Mzdy"));
-    QTest::keyClick(nazev, Qt::Key_Tab);
+    PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(m_form.get(), F::kIdNazev)),
+               QStringLiteral("Mzdy"), F::kIdNazev);
     QString zprava;
     ModalAnswers odpovedi;
-    odpovedi.then([&zprava](QWidget* okno) {
-        auto* box = qobject_cast<QMessageBox*>(okno);
-        ASSERT_NE(box, nullptr);
-        zprava = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
+    odpovedi.then(readMessage(zprava));
     ASSERT_NO_FATAL_FAILURE(klik(F::kIdExport));
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_EQ(zprava, sada.Odmitnuti());
