@@ -2,6 +2,7 @@
 
 #include "platform/PrivateFile.h"
 #include "platform/SettingsStore.h"
+#include "reports/CBoExportTxt.h"
 
 #include <QFile>
 #include <QStringList>
@@ -113,6 +114,11 @@ void nastaveniChyba(QString* chyba, const QString& text)
 bool ExportNastaveni(const platform::SettingsStore& store, const QString& key, const QString& path,
                      QString* chyba)
 {
+    // The database of an open data set would be replaced under its connection.
+    if (const QString sada = CBoExportTxt::OtevrenaSada(path); !sada.isEmpty()) {
+        nastaveniChyba(chyba, sada);
+        return false;
+    }
     platform::PrivateFile soubor(path);
     if (!soubor.Open()) {
         nastaveniChyba(chyba, soubor.errorString());

@@ -4,6 +4,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 #include "ui/CZulpasProgDlg.h"
 
 #include <QMessageBox>
@@ -33,9 +34,11 @@ bool Export(QWidget* okno, const QString& titulek, const QString& cesta, const Q
             bool zapsano, const QString& hotovo)
 {
     if (!zapsano) {
-        QMessageBox::warning(okno, titulek,
-                             QStringLiteral("Soubor nelze vytvořit: ") +
-                                 (cesta.isEmpty() ? nazev : cesta));
+        // The writer refused the name of an open data set's database: the clerk is told so.
+        QString zprava = cesta.isEmpty() ? QString() : CBoExportTxt::OtevrenaSada(cesta);
+        if (zprava.isEmpty())
+            zprava = QStringLiteral("Soubor nelze vytvořit: ") + (cesta.isEmpty() ? nazev : cesta);
+        QMessageBox::warning(okno, titulek, zprava);
         return false;
     }
     QMessageBox::information(okno, titulek, QString(hotovo).replace(QStringLiteral("%s"), cesta));

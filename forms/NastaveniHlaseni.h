@@ -17,7 +17,8 @@ std::unique_ptr<CZulpasProgDlg> Prubeh(QWidget* okno, const CBoFormKontext& kont
                                        const QString& zprava = QString());
 
 // After an export: a warning and false when no file was written (the medium's name stands in
-// for a path that could not be made), else `hotovo` with the path for its "%s", and true.
+// for a path that could not be made; the open data set's database is named as such), else `hotovo`
+// with the path for its "%s", and true.
 bool Export(QWidget* okno, const QString& titulek, const QString& cesta, const QString& nazev,
             bool zapsano, const QString& hotovo);
 // After an import: a warning and false when the file could not be opened; a warning naming

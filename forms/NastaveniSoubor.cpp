@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +27,9 @@ QString NazevZaznamu(const QString& radek)
 bool Zapsat(const QString& cesta, const QStringList& zaznamy, CDaoProgress* prubeh,
             const Popisek& popisek)
 {
+    // The database of an open data set would be replaced under its connection.
+    if (!CBoExportTxt::OtevrenaSada(cesta).isEmpty())
+        return false;
     platform::PrivateFile soubor(cesta);
     if (!soubor.Open())
         return false;

@@ -47,7 +47,8 @@ QString NazevZaznamu(const QString& radek);
 // The text the progress shows for a record line.
 using Popisek = std::function<QString(const QString& radek)>;
 
-// Writes the records; false when the file cannot be written. With a progress its range is the
+// Writes the records; false when the file cannot be written or is the database of an open
+// data set (CBoExportTxt::OtevrenaSada), which is left as it was. With a progress its range is the
 // count of records, the message line shows each record's name before it and the bar steps
 // after it.
 bool Zapsat(const QString& cesta, const QStringList& zaznamy, CDaoProgress* prubeh = nullptr,

@@ -16,6 +16,7 @@
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 #include "views/ParamImportLog.h"
 
 #include <QByteArray>
@@ -124,6 +125,9 @@ QStringList CBoKurzySoubory::RadkyKoeficientu(const CBoValutyStav& valuty, const
 bool CBoKurzySoubory::Zapsat(const QString& cesta, const QStringList& radky, CDaoProgress* prubeh,
                              const QStringList& popisy)
 {
+    // The database of an open data set would be replaced under its connection.
+    if (!CBoExportTxt::OtevrenaSada(cesta).isEmpty())
+        return false;
     platform::PrivateFile soubor(cesta);
     if (!soubor.Open())
         return false;

@@ -6,6 +6,7 @@
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasProgDlg.h"
@@ -468,8 +469,11 @@ void CUiKUsestavaFrm::OnExportStructure()
         zapsano = !archiv.isEmpty() && w.ExportText(cesta, &prubeh);
     }
     if (!zapsano) {
-        QMessageBox::warning(window(), QApplication::applicationName(),
-                             platform::tr(61697).replace(QStringLiteral("%s"), cesta));
+        // The writer refused the name of an open data set's database: the clerk is told so.
+        const QString sada = CBoExportTxt::OtevrenaSada(cesta);
+        QMessageBox::warning(
+            window(), QApplication::applicationName(),
+            sada.isEmpty() ? platform::tr(61697).replace(QStringLiteral("%s"), cesta) : sada);
         return;
     }
     ShowMsgFileDlgId(false, cesta, 5858, 0x40, window(), true);

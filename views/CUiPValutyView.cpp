@@ -16,6 +16,7 @@
 #include "payroll/rules/ValutyXDbf.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/ListView.h"
@@ -348,8 +349,10 @@ void CUiPValutyView::exportovat(bool kurzy)
                                     : CBoKurzySoubory::RadkyKoeficientu(valuty, obdobi, &popisy);
     if (slozka.isEmpty() || !CBoKurzySoubory::Zapsat(cesta, radky, &prubeh, popisy)) {
         prubeh.EndWaitCursor();
+        // The writer refused the name of an open data set's database: the clerk is told so.
+        const QString sada = slozka.isEmpty() ? QString() : CBoExportTxt::OtevrenaSada(cesta);
         QMessageBox::warning(this, QApplication::applicationName(),
-                             TextVysledku(kParamNelzeVytvorit, cesta));
+                             sada.isEmpty() ? TextVysledku(kParamNelzeVytvorit, cesta) : sada);
         return;
     }
     QMessageBox::information(

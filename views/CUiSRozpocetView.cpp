@@ -9,6 +9,7 @@
 #include "payroll/core/CBoStavRozp.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 #include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/CZulpasProgDlg.h"
@@ -305,8 +306,10 @@ void CUiSRozpocetView::onExport()
             RozpocetSouborZapsat(cesta, RozpocetSouborRadky(Kontext().GetStavRozp(), rok), &prubeh);
     }
     if (!zapsano) {
+        // The writer refused the name of an open data set's database: the clerk is told so.
+        const QString sada = CBoExportTxt::OtevrenaSada(cesta);
         QMessageBox::warning(this, QApplication::applicationName(),
-                             TextVysledku(kParamNelzeVytvorit, cesta));
+                             sada.isEmpty() ? TextVysledku(kParamNelzeVytvorit, cesta) : sada);
         return;
     }
     QMessageBox::information(this, QApplication::applicationName(),

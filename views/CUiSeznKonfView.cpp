@@ -18,6 +18,7 @@
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/core/UzivatelNacteni.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 #include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/CZulpasListHost.h"
@@ -737,6 +738,11 @@ void CUiSeznKonfView::Oznamit(int textId, const QString& argument) const
     QString text = platform::tr(textId);
     text.replace(QStringLiteral("%s"), argument);
     text.replace(QStringLiteral("%d"), argument);
+    OznamitText(text);
+}
+
+void CUiSeznKonfView::OznamitText(const QString& text) const
+{
     QMessageBox zprava(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok,
                        const_cast<CUiSeznKonfView*>(this)->window());
     zprava.exec();
@@ -898,7 +904,11 @@ QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
         !m_archiv.isEmpty() && ExportovatKcSoubor(Kontext(), cesta, ciselnik, prubeh.get());
     if (!zapsano) {
         prubeh->EndWaitCursor();
-        Oznamit(kSouborNelze, cesta);
+        // The writer refused the name of an open data set's database: the clerk is told so.
+        if (const QString sada = CBoExportTxt::OtevrenaSada(cesta); !sada.isEmpty())
+            OznamitText(sada);
+        else
+            Oznamit(kSouborNelze, cesta);
         return {};
     }
     QString zprava = platform::tr(kExportHotovo);

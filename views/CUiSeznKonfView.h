@@ -155,6 +155,8 @@ private:
     bool MaPravoZmen() const;
     bool Zeptat(int textId) const;
     void Oznamit(int textId, const QString& argument = {}) const;
+    // The warning `text` over the window.
+    void OznamitText(const QString& text) const;
     void ZrusitUzivatele(qint32 uzivatel);
     std::optional<bool> VolbaPrepsat();
     bool ZeptatAnoNe(const QString& text);

@@ -13,6 +13,7 @@
 #include "payroll/rules/CBoUzivUkazatele.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/ListView.h"
@@ -509,8 +510,14 @@ void CUiSeznUkaView::OnExport()
     wiz.m_typ = IsPane() ? 2 : 1;
     wiz.m_sloupce = m_dokument.GetUkazatele().GetUpravene(IsPane());
     const QString cesta = CBoKUsestavaWiz::ExportCesta(m_archiv, wiz.m_nazev);
-    if (!m_archiv.isEmpty() && wiz.ExportText(cesta))
+    const bool zapsano = !m_archiv.isEmpty() && wiz.ExportText(cesta);
+    // The writer refuses the name of an open data set's database: the clerk is told so.
+    const QString sada =
+        zapsano || m_archiv.isEmpty() ? QString() : CBoExportTxt::OtevrenaSada(cesta);
+    if (zapsano)
         ShowMsgFileDlgId(false, cesta, kExportHotovo, kUkaIkonaInformace, window(), true);
+    else if (!sada.isEmpty())
+        QMessageBox::warning(window(), QApplication::applicationName(), sada);
     else
         Oznamit(kChybaSouboru, cesta, true);
     wiz.ClearResults();

@@ -17,6 +17,7 @@
 #include "payroll/core/CBoStavRozp.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 #include "views/ParamImportLog.h"
 
 #include <QIODevice>
@@ -136,6 +137,9 @@ QStringList RozpocetSouborRadky(const CBoStavRozp& rozpocet, quint16 rok)
 
 bool RozpocetSouborZapsat(const QString& cesta, const QStringList& radky, CDaoProgress* prubeh)
 {
+    // The database of an open data set would be replaced under its connection.
+    if (!CBoExportTxt::OtevrenaSada(cesta).isEmpty())
+        return false;
     platform::PrivateFile soubor(cesta);
     if (!soubor.Open())
         return false;

@@ -54,7 +54,8 @@ inline constexpr int kRozpocetVetaRadek = 301;
 QString RozpocetSouborCesta(const QString& slozka, quint16 rok);
 // The lines of the year's rows in key order, without line ends; none without rows.
 QStringList RozpocetSouborRadky(const CBoStavRozp& rozpocet, quint16 rok);
-// Writes the lines as the file; false when it cannot be written (nothing is left then). With a
+// Writes the lines as the file; false when it cannot be written (nothing is left then) or is
+// the database of an open data set (CBoExportTxt::OtevrenaSada), left as it was. With a
 // progress its range is the count of lines and the bar steps after each.
 bool RozpocetSouborZapsat(const QString& cesta, const QStringList& radky,
                           CDaoProgress* prubeh = nullptr);

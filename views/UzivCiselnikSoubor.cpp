@@ -13,6 +13,7 @@
 #include "platform/CodePage.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +105,9 @@ QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik,
 
 bool ZapsatKcSoubor(const QString& cesta, const QString& text)
 {
+    // The database of an open data set would be replaced under its connection.
+    if (!CBoExportTxt::OtevrenaSada(cesta).isEmpty())
+        return false;
     platform::PrivateFile soubor(cesta);
     if (!soubor.Open())
         return false;

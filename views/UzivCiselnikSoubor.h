@@ -32,7 +32,8 @@ int PocetExportu(const CAoUzivCiselnikList& polozky, int ciselnik);
 // `poPolozce`, when given, is told each item written, with the name of its list.
 QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik,
                        const std::function<void(const CAoUzivCiselnik&)>& poPolozce = {});
-// Writes the text in Windows-1250; false when the file cannot be written.
+// Writes the text in Windows-1250; false when the file cannot be written or is the database
+// of an open data set (CBoExportTxt::OtevrenaSada), which is left as it was.
 bool ZapsatKcSoubor(const QString& cesta, const QString& text);
 
 // The import of a KC file into the open firm's code lists: every line is read and checked

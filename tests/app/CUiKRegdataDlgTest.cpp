@@ -17,6 +17,7 @@
 #include "db/upgrade/UpgradeDatabase.h"
 #include "db/upgrade/ZakladVerze500.h"
 #include "platform/SettingsStore.h"
+#include "support/DatabazeVBehu.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
@@ -578,6 +579,43 @@ TEST_F(RegdataDlgTest, TheListKeepsTheProgramsFoldersAndExportsIntoThePrintFolde
                     ->text()
                     .isEmpty());
     EXPECT_FALSE(GetDlgItem(&seznam, CUiRegDataList::kIdVybratSlozku)->isEnabled());
+}
+
+// The clerk types the name of a data set's database, open in a run, into the export's save
+// dialog and confirms replacing it: the settings are not written over the database, the clerk
+// is told which file it is, and the file is still the database.
+TEST_F(RegdataDlgTest, TheSettingsExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    qputenv(DataSetFolder::kRootVariable, folder.file("data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(folder.file("data")));
+    const DatabazeVBehu sada(folder.file("data/mzdy.reg"));
+    const QString& databaze = sada.Cesta();
+    CUiRegDataList seznam(&doc, QStringLiteral("ZULPAS"), CBoFormKontext{}, nullptr);
+    seznam.show();
+
+    QString hlaseni;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            auto* dialog = qobject_cast<QFileDialog*>(okno);
+            ASSERT_NE(dialog, nullptr);
+            auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(jmeno, nullptr);
+            jmeno->clear();
+            QTest::keyClicks(jmeno, databaze);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        })
+        .then([](QWidget* okno) {
+            auto* otazka = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(otazka, nullptr);
+            otazka->button(QMessageBox::Yes)->click();
+        })
+        .then(readMessage(hlaseni));
+    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdExport))->click();
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(hlaseni, QStringLiteral("Nelze otevřít soubor ") + databaze +
+                           QStringLiteral(" ( chyba: ") + sada.Odmitnuti() + QStringLiteral(" )."));
+    EXPECT_TRUE(sada.JeDatabaze());
 }
 
 // A data set of 9.00 registered for the desktop: the clerk presses "Konvertovat 9.00" in its

@@ -5,6 +5,7 @@
 #include "forms/CBoPmediaNastaveni.h"
 #include "forms/CUiKSmediaFrm.h"
 #include "platform/SettingsStore.h"
+#include "support/DatabazeVBehu.h"
 #include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
@@ -17,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -33,6 +35,32 @@ namespace {
 // A data set with users of firm 1; the page writes the medium through its own controller.
 class PmediaFrmTest : public MediaFrmTest
 {
+protected:
+    // A new medium of format 4 over the archive folder: the clerk types its name and extension
+    // and presses "Export struktury >>"; `text` is the message box then shown.
+    void exportovat(const QString& archiv, const QString& nazev, const QString& pripona,
+                    QString& text)
+    {
+        CUiKPmediaFrm zdroj{CBoFormKontext(casovyStav)};
+        zdroj.SetArchivSlozka(archiv);
+        zdroj.OtevritNovy(4);
+        zdroj.resize(900, 640);
+        zdroj.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&zdroj));
+        zdroj.OnInitialUpdate();
+        napsat(&zdroj, CUiKPmediaFrm::kIdNazev, nazev);
+        napsat(&zdroj, CUiKPmediaFrm::kIdPripona, pripona);
+        // The message box is answered once it is shown.
+        QTimer hlidac;
+        QObject::connect(&hlidac, &QTimer::timeout, [&text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        hlidac.start(20);
+        QTest::mouseClick(prvek<QPushButton>(&zdroj, CUiKPmediaFrm::kIdExport), Qt::LeftButton);
+    }
 };
 
 TEST_F(PmediaFrmTest, ANewMediumTypedAndGivenABodyItemIsStoredOnLeaving)
@@ -129,28 +157,11 @@ TEST_F(PmediaFrmTest, FormatSevenHidesTheClientFieldsAndAnEmptyNameKeepsThePage)
 TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
 {
     TempFolder archiv;
-    CUiKPmediaFrm zdroj{CBoFormKontext(casovyStav)};
-    zdroj.SetArchivSlozka(archiv.path());
-    zdroj.OtevritNovy(4);
-    zdroj.resize(900, 640);
-    zdroj.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zdroj));
-    zdroj.OnInitialUpdate();
-    napsat(&zdroj, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEM"));
-    napsat(&zdroj, CUiKPmediaFrm::kIdPripona, QStringLiteral("DAT"));
-    auto text = std::make_shared<QString>();
-    // The message box is answered once it is shown.
-    QTimer hlidac;
-    QObject::connect(&hlidac, &QTimer::timeout, [text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            *text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    hlidac.start(20);
-    QTest::mouseClick(prvek<QPushButton>(&zdroj, CUiKPmediaFrm::kIdExport), Qt::LeftButton);
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(
+        exportovat(archiv.path(), QStringLiteral("GEM"), QStringLiteral("DAT"), text));
     const QString cesta = archiv.file(QStringLiteral("GEM.TXT"));
-    EXPECT_EQ(*text,
+    EXPECT_EQ(text,
               QStringLiteral("Struktura platebního média byla exportována do souboru:\n") + cesta);
 
     CUiKPmediaFrm cil{CBoFormKontext(casovyStav)};
@@ -164,6 +175,20 @@ TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
     EXPECT_EQ(prvek<QLineEdit>(&cil, CUiKPmediaFrm::kIdNazev)->text(), "GEM");
     EXPECT_EQ(prvek<QLineEdit>(&cil, CUiKPmediaFrm::kIdPripona)->text(), "DAT");
     EXPECT_TRUE(cil.GetKontroler().IsModified());
+}
+
+// The archive folder holds a data set's database "GEM.TXT", open in a run, and the clerk names
+// the medium "GEM": its definition would go to that file. The export writes nothing, warns
+// which file is the open data set's database, and the file stays the database.
+TEST_F(PmediaFrmTest, TheDefinitionExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    TempFolder archiv;
+    const DatabazeVBehu sada(archiv.file(QStringLiteral("GEM.TXT")));
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(
+        exportovat(archiv.path(), QStringLiteral("GEM"), QStringLiteral("TXT"), text));
+    EXPECT_EQ(text, sada.Odmitnuti());
+    EXPECT_TRUE(sada.JeDatabaze());
 }
 
 TEST_F(PmediaFrmTest, TheLayoutMenuFollowsSelectionAndRightsAndFiltersNeedASavedMedium)

@@ -10,7 +10,9 @@
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/CodePage.h"
+#include "support/DatabazeVBehu.h"
 #include "support/ModalAnswers.h"
+#include "support/PsaniDoPole.h"
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/CUiMsgFileDlg.h"
@@ -364,6 +366,25 @@ TEST_F(UsestavaFrmTest, AnImportedDefinitionIsExportedAsTheFileItCameFrom)
     QFile soubor(cesta);
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     EXPECT_EQ(soubor.readAll(), platform::encode(text, platform::CodePage::Windows1250));
+}
+
+// The archive folder holds a data set's database "Mzdy.TXT", open in a run, and the clerk
+// names the report "Mzdy": its definition would go to that file. The export writes nothing
+// and warns which file is the open data set's database.
+TEST_F(UsestavaFrmTest, TheDefinitionExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    ASSERT_TRUE(QDir().mkpath(m_slozka.filePath(QStringLiteral("archiv"))));
+    const DatabazeVBehu sada(m_slozka.filePath(QStringLiteral("archiv/Mzdy.TXT")));
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(m_form.get(), F::kIdNazev)),
+               QStringLiteral("Mzdy"), F::kIdNazev);
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi.then(readMessage(zprava));
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdExport));
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(zprava, sada.Odmitnuti());
+    EXPECT_TRUE(sada.JeDatabaze());
 }
 
 // A stored definition imported over from a file whose third line is one field short: the

@@ -6,6 +6,7 @@
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiKValutaDlg.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "support/DatabazeVBehu.h"
 #include "support/ModalAnswers.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
@@ -352,6 +353,22 @@ TEST_F(ValutyOknoTest, APastMonthAllowsOnlyTheFilesExportAndImport)
 
     ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdPritomnost));
     EXPECT_TRUE(seznam.GetZobrazeneObdobi() == kOknoBrezen);
+}
+
+// The archive folder holds a data set's database under the name of March 2009's rates file
+// ("KV", the month in two digits, the year, ".TXT"), open in a run: the export writes nothing
+// over it and warns which file is the open data set's database.
+TEST_F(ValutyOknoTest, TheRatesExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    const DatabazeVBehu sada(slozka.file("KV032009.TXT"));
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    ASSERT_TRUE(seznam.GetZobrazeneObdobi() == kOknoBrezen);
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdExportKurzu));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0], sada.Odmitnuti());
+    EXPECT_TRUE(sada.JeDatabaze());
 }
 
 // Each export shows its window over the firm ("Export dat do firmy" and the firm's name) with

@@ -8,6 +8,7 @@
 #include "forms/CUiKSRozpocetDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
+#include "support/DatabazeVBehu.h"
 #include "tests/app/ZaznamPrubehu.h"
 #include "ui/DlgItem.h"
 #include "views/RozpocetSeznam.h"
@@ -457,6 +458,21 @@ TEST_F(RozpocetOknoTest, TheShownYearIsExportedToTheBudgetFile)
                            "@301||100|Sklad|01.02.2009|0|0|řádek 1\\r\\nřádek 2|4000,000|0,000|"
                            "0,000|2" +
                                nuly + "|"}));
+}
+
+// The archive folder holds a data set's database under the name of the year's budget file,
+// open in a run: the export writes nothing over it and warns which file is the database.
+TEST_F(RozpocetOknoTest, TheBudgetExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    const DatabazeVBehu sada(slozka.file("RZ122009.TXT"));
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    host.archiv = slozka.path() + u'/';
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdExportSouboru));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0], sada.Odmitnuti());
+    EXPECT_TRUE(sada.JeDatabaze());
 }
 
 // The export is the firm administrator's: a clerk without that right has it disabled and,

@@ -14,6 +14,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
+#include "support/DatabazeVBehu.h"
 #include "support/ModalAnswers.h"
 #include "tests/app/ZaznamPrubehu.h"
 #include "ui/CUiMsgFileDlg.h"
@@ -273,6 +274,28 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
 } // namespace
 
 namespace {
+
+// The archive folder holds a data set's database under the name of the month's code-list file
+// ("KC", the month in two digits, the year, ".TXT"), open in a run: the export writes nothing
+// over it and warns which file is the open data set's database.
+TEST_F(KonfViewTest, TheCodeListExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    prihlasit(vedouci, 0x04);
+    const CAoObdobi& obdobi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
+    const DatabazeVBehu sada(slozka.file(
+        QStringLiteral("KC%1%2.TXT").arg(obdobi.mesic, 2, 10, QChar(u'0')).arg(obdobi.rok)));
+    view.SetArchivSlozka(slozka.path());
+    otevrit(CUiSeznKonfView::kViewCiselniky);
+    klikRadek(view.FindRowByData(13));
+    QStringList prubeh;
+    view.SetPrubeh([&prubeh] { return std::make_unique<ZaznamPrubehu>(prubeh); });
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdExport);
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0], sada.Odmitnuti());
+    EXPECT_TRUE(sada.JeDatabaze());
+}
 
 TEST_F(KonfViewTest, ACodeListFileWithATooLongTextCodeIsRefusedWithItsLogAndTakesNothing)
 {

@@ -12,6 +12,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/CodePage.h"
+#include "support/DatabazeVBehu.h"
 #include "support/TempFolder.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasListHost.h"
@@ -545,6 +546,24 @@ TEST_F(SeznUkaTest, TheValuesOfTheOpenEmployeeStandUnderTheirRelations)
     m_seznam->OnInsert();
     EXPECT_TRUE(m_zadani.empty());
     EXPECT_EQ(m_dokument.dokumentu, (std::vector<int>{CZulpasList::kCmdInsert}));
+}
+
+// The archive holds a data set's database under the name the per-employee set's file takes
+// (report 41's, "Uživatelský ukazatel - za pracovníka.TXT"), open in a run: the export writes
+// nothing over it and warns which file is the open data set's database.
+TEST_F(SeznUkaTest, TheSetsExportDoesNotReplaceTheDatabaseOfAnOpenDataSet)
+{
+    TempFolder archiv;
+    const DatabazeVBehu sada(
+        archiv.filePath(QStringLiteral("Uživatelský ukazatel - za pracovníka.TXT")));
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace = CUiSeznUkaView::kKonfigUkazatele;
+    CUiSeznUkaView& seznam = otevrit(CUiSeznUkaView::kViewDefinice);
+    seznam.SetArchivSlozka(archiv.path());
+    odpovedet({QMessageBox::Ok});
+    EXPECT_TRUE(seznam.OnCommand(CUiSeznUkaView::kCmdExport));
+    ASSERT_EQ(m_zpravy.size(), 1);
+    EXPECT_EQ(m_zpravy[0], sada.Odmitnuti());
+    EXPECT_TRUE(sada.JeDatabaze());
 }
 
 // With the firm's indicator switch on, the per-employee set is written to the archive as the
