@@ -166,20 +166,34 @@ TEST_F(SrazkyPresMesiceTest, AnEnforcementCrossesTheYearEndWithWhatIsLeft)
     EXPECT_EQ(vyplata(), 8010);
 }
 
-// January closed, the clerk types the order of 2 500 in January through "Návrat do Minulosti"
-// while February is current. January was paid out without it; February takes it on under its
-// own rules: the third, 953 (as in January above), 2 500 left before it, paid out 8 010 - 953 =
-// 7 057, and March starts with 2 500 - 953 = 1 547 left.
-TEST_F(SrazkyPresMesiceTest, AnOrderTypedIntoAClosedMonthGoesOnInTheCurrentMonth)
+// January closed, the clerk types an order of 2 500 in all (at most 2 000 a month) in January
+// through "Návrat do Minulosti" while February is current, and goes back to February. January
+// was paid out without it; February takes it on under its own rules: the third, 953 (as in
+// January above), with 2 500 left before it, paid out 8 010 - 953 = 7 057.
+class SrazkaDoMinulostiTest : public SrazkyPresMesiceTest
+{
+protected:
+    void vlozitExekuciDoLedna()
+    {
+        zvolit(44441);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+        ASSERT_NO_FATAL_FAILURE(exekuce());
+        zvolit(44441);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    }
+    void exekuce()
+    {
+        vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("2000"),
+                      QStringLiteral("2500"), QStringLiteral("1.12.2009"));
+    }
+};
+
+// March starts with 2 500 - 953 = 1 547 left.
+TEST_F(SrazkaDoMinulostiTest, AnOrderTypedIntoAClosedMonthGoesOnInTheCurrentMonth)
 {
     ASSERT_NO_FATAL_FAILURE(uzavrit());
-    zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
-    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("2000"),
-                                          QStringLiteral("2500"), QStringLiteral("1.12.2009")));
-    zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
-    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuciDoLedna());
     const CBoSrazkaS* unor = srazka(5001);
     ASSERT_NE(unor, nullptr);
     EXPECT_EQ(unor->hodnota, 953);
@@ -191,20 +205,13 @@ TEST_F(SrazkyPresMesiceTest, AnOrderTypedIntoAClosedMonthGoesOnInTheCurrentMonth
     EXPECT_EQ(brezen->pocjed, 1547);
 }
 
-// The order typed in February first and then in closed January too is one order in February:
-// it deducts the third, 953, once, paid out 7 057.
-TEST_F(SrazkyPresMesiceTest, AnOrderOfTheCurrentMonthTypedIntoTheClosedMonthIsNotDoubled)
+// The order typed in February first and then in closed January too is one order in February,
+// which deducts 953 once.
+TEST_F(SrazkaDoMinulostiTest, AnOrderOfTheCurrentMonthTypedIntoTheClosedMonthIsNotDoubled)
 {
     ASSERT_NO_FATAL_FAILURE(uzavrit());
-    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("2000"),
-                                          QStringLiteral("2500"), QStringLiteral("1.12.2009")));
-    zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
-    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("2000"),
-                                          QStringLiteral("2500"), QStringLiteral("1.12.2009")));
-    zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
-    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(exekuce());
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuciDoLedna());
     const CBoSrazkaS* unor = srazka(5001);
     ASSERT_NE(unor, nullptr);
     EXPECT_EQ(unor->hodnota, 953);
