@@ -3,6 +3,7 @@
 // month as correction items, and the recalculation walks over past months.
 
 #include "common/CAoObdobiInline.h"
+#include "common/CBoSrazkaS.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/MesicPracovnikaBezRadku.h"
@@ -11,6 +12,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPomerMesRozhodnutiPomeru.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/engine/UlozenyMesic.h"
 #include "payroll/rules/KorekcePolozek.h"
@@ -65,6 +67,35 @@ bool minulostPrevzitUcasti(CBoPracMes& cil, const CBoPracMes& zdroj)
     prevazat(cil.m_ucastSoc);
     prevazat(cil.m_ucastZdr);
     return true;
+}
+
+// The clerk's own deductions of `zmeneny` (a past month as changed) that are new against
+// `puvodni` (as it was) or changed in what he typed (the amount the month computed aside),
+// and that `cil` (the current month) does not hold yet; the amount to pay out is none of them.
+CBoPracMes::Srazky minulostNoveSrazky(const CBoPracMes& zmeneny, const CBoPracMes& puvodni,
+                                      const CBoPracMes& cil)
+{
+    constexpr quint16 kVyplata = 5099;
+    const auto najdi = [](const CBoPracMes::Srazky& seznam,
+                          const CBoSrazkaS& klic) -> const CBoSrazkaS* {
+        for (const CBoSrazkaS& s : seznam)
+            if (s.odkud == 0 && s.kod == klic.kod && s.cislo == klic.cislo)
+                return &s;
+        return nullptr;
+    };
+    CBoPracMes::Srazky nove;
+    for (const CBoSrazkaS& srazka : zmeneny.m_srazky) {
+        if (srazka.odkud != 0 || srazka.kod == kVyplata || najdi(cil.m_srazky, srazka))
+            continue;
+        if (const CBoSrazkaS* stara = najdi(puvodni.m_srazky, srazka)) {
+            CBoSrazkaS zadana = *stara;
+            zadana.hodnota = srazka.hodnota;
+            if (zadana.IsEqualAll(srazka))
+                continue;
+        }
+        nove.push_back(srazka);
+    }
+    return nove;
 }
 
 void minulostOznam(CDaoProgress* progress, const CAoObdobi& obdobi)
@@ -349,6 +380,12 @@ void CBoMzdyStroj::PrenesZmenyMinulosti(bool spocitatAktualni)
     const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
     for (;;) {
         PridejKorekceMesice(m_minulyMesic, m_historie2, m_mesic, m_pomery, obdobi.mesic, slozky);
+        // The past month was paid out without the deductions typed into it now: they go on in
+        // the current month as the close of the past month hands its deductions on.
+        CBoPracMes noveSrazky(obdobi);
+        noveSrazky.m_srazky = minulostNoveSrazky(m_minulyMesic, m_historie2, m_mesic);
+        if (!noveSrazky.m_srazky.empty())
+            PrevodSrazek(noveSrazky, m_minulyMesic, GetStavPomeruObdobi(obdobi));
         // The month just before the current one hands on what runs on into it as changed.
         if (obdobi.IsEqual(posledni))
             m_mesic.NavazatPredchozi(&m_minulyMesic, 1, m_vlastniKroky.get());

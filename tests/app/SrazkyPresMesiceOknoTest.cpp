@@ -166,6 +166,59 @@ TEST_F(SrazkyPresMesiceTest, AnEnforcementCrossesTheYearEndWithWhatIsLeft)
     EXPECT_EQ(vyplata(), 8010);
 }
 
+// January closed, the clerk types an order of 2 500 in all (at most 2 000 a month) in January
+// through "Návrat do Minulosti" while February is current, and goes back to February. January
+// was paid out without it; February takes it on under its own rules: the third, 953 (as in
+// January above), with 2 500 left before it, paid out 8 010 - 953 = 7 057.
+class SrazkaDoMinulostiTest : public SrazkyPresMesiceTest
+{
+protected:
+    void vlozitExekuciDoLedna()
+    {
+        zvolit(44441);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+        ASSERT_NO_FATAL_FAILURE(exekuce());
+        zvolit(44441);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    }
+    void exekuce()
+    {
+        vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("2000"),
+                      QStringLiteral("2500"), QStringLiteral("1.12.2009"));
+    }
+};
+
+// March starts with 2 500 - 953 = 1 547 left.
+TEST_F(SrazkaDoMinulostiTest, AnOrderTypedIntoAClosedMonthGoesOnInTheCurrentMonth)
+{
+    ASSERT_NO_FATAL_FAILURE(uzavrit());
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuciDoLedna());
+    const CBoSrazkaS* unor = srazka(5001);
+    ASSERT_NE(unor, nullptr);
+    EXPECT_EQ(unor->hodnota, 953);
+    EXPECT_EQ(unor->pocjed, 2500);
+    EXPECT_EQ(vyplata(), 7057);
+    ASSERT_NO_FATAL_FAILURE(uzavrit());
+    const CBoSrazkaS* brezen = srazka(5001);
+    ASSERT_NE(brezen, nullptr);
+    EXPECT_EQ(brezen->pocjed, 1547);
+}
+
+// The order typed in February first and then in closed January too is one order in February,
+// which deducts 953 once.
+TEST_F(SrazkaDoMinulostiTest, AnOrderOfTheCurrentMonthTypedIntoTheClosedMonthIsNotDoubled)
+{
+    ASSERT_NO_FATAL_FAILURE(uzavrit());
+    ASSERT_NO_FATAL_FAILURE(exekuce());
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuciDoLedna());
+    const CBoSrazkaS* unor = srazka(5001);
+    ASSERT_NE(unor, nullptr);
+    EXPECT_EQ(unor->hodnota, 953);
+    EXPECT_EQ(srazka(5001, 2), nullptr);
+    EXPECT_EQ(vyplata(), 7057);
+}
+
 // Current maintenance of at most 1 500 a month ordered on 1.1.2010 beside an ordinary order of
 // 5 000 taken at the statutory amount, ordered earlier, on 1.12.2009. The second third, 953,
 // goes to maintenance alone; the first third, 953, to the claims by their order, so all of it
