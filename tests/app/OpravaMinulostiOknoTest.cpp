@@ -357,3 +357,29 @@ TEST_F(OpravaBreznaTest, TheRecordSheetKeepsTheSicknessOfTheCorrectedMonth)
 }
 
 } // namespace
+
+namespace {
+
+// The bonus of 1 000 typed back into closed December 2010 and paid in January 2011, January
+// closed and the record sheet of 2011 made in February. By hand: the sheet's line runs from 1
+// January 2011 to 31 January, 31 days, none excluded; the base the 20 000 of January and the
+// 1 000 it settled for December, 21 000, filed with January's premiums (the 2010 sheet keeps
+// December's 20 000 as paid).
+TEST_F(OpravaProsinceTest, TheNewYearsRecordSheetHoldsTheCorrectionItPaid)
+{
+    ASSERT_NO_FATAL_FAILURE(zpetDo(CAoObdobi(12, 2010)));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("1000")));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2011));
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(2, 2011));
+    vytvoritListy();
+    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(cinn_od || ' ' || cinn_do || ' ' || dny || "
+                                 "' ' || vylouc_doby1 || ':' || vymer_zaklad1, '|') FROM "
+                                 "ZSEST_RELDP09_POJ WHERE pracovnik_id = %1")
+                      .arg(m_pracovnici[0])),
+              QStringLiteral("2011-01-01 2011-01-31 31 0:21000"));
+}
+
+} // namespace
