@@ -64,6 +64,30 @@ protected:
                             kRocniSestavy);
     }
 
+    // Back in the open month `otevreny`, the clerk closes it and makes the record sheets in
+    // the next.
+    void uzavritAVytvoritListy(const CAoObdobi& otevreny)
+    {
+        zvolit(44441);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), otevreny);
+        ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), otevreny.GetNext());
+        vytvoritListy();
+    }
+
+    // Absolon's sheet lines as "from to days" and, for each of the first `mesicu` months,
+    // " excluded days:base".
+    QString radkyListu(int mesicu)
+    {
+        QString sloupce = QStringLiteral("cinn_od || ' ' || cinn_do || ' ' || dny");
+        for (int i = 1; i <= mesicu; ++i)
+            sloupce += QStringLiteral(" || ' ' || vylouc_doby%1 || ':' || vymer_zaklad%1").arg(i);
+        return sql(QStringLiteral("SELECT group_concat(%1, '|') FROM ZSEST_RELDP09_POJ WHERE "
+                                  "pracovnik_id = %2")
+                       .arg(sloupce)
+                       .arg(m_pracovnici[0]));
+    }
+
     void vratitSeDoUnora()
     {
         zvolit(44441);
@@ -341,18 +365,8 @@ TEST_F(OpravaBreznaTest, TheRecordSheetKeepsTheSicknessOfTheCorrectedMonth)
     ASSERT_NO_FATAL_FAILURE(urednik::vlozitNemoc09(*m_ruce, okno(), QStringLiteral("8.3.2010"),
                                                    QStringLiteral("17.3.2010")));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(4, 2010));
-    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(5, 2010));
-    vytvoritListy();
-    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(cinn_od || ' ' || cinn_do || ' ' || dny || "
-                                 "' ' || vylouc_doby1 || ':' || vymer_zaklad1 || ' ' || "
-                                 "vylouc_doby2 || ':' || vymer_zaklad2 || ' ' || vylouc_doby3 || "
-                                 "':' || vymer_zaklad3 || ' ' || vylouc_doby4 || ':' || "
-                                 "vymer_zaklad4, '|') FROM ZSEST_RELDP09_POJ WHERE pracovnik_id "
-                                 "= %1")
-                      .arg(m_pracovnici[0])),
+    ASSERT_NO_FATAL_FAILURE(uzavritAVytvoritListy(CAoObdobi(4, 2010)));
+    EXPECT_EQ(radkyListu(4),
               QStringLiteral("2010-01-04 2010-04-30 117 0:20000 0:20000 10:20000 0:13043"));
 }
 
@@ -370,16 +384,8 @@ TEST_F(OpravaProsinceTest, TheNewYearsRecordSheetHoldsTheCorrectionItPaid)
     ASSERT_NO_FATAL_FAILURE(zpetDo(CAoObdobi(12, 2010)));
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("1000")));
-    zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2011));
-    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(2, 2011));
-    vytvoritListy();
-    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(cinn_od || ' ' || cinn_do || ' ' || dny || "
-                                 "' ' || vylouc_doby1 || ':' || vymer_zaklad1, '|') FROM "
-                                 "ZSEST_RELDP09_POJ WHERE pracovnik_id = %1")
-                      .arg(m_pracovnici[0])),
-              QStringLiteral("2011-01-01 2011-01-31 31 0:21000"));
+    ASSERT_NO_FATAL_FAILURE(uzavritAVytvoritListy(CAoObdobi(1, 2011)));
+    EXPECT_EQ(radkyListu(1), QStringLiteral("2011-01-01 2011-01-31 31 0:21000"));
 }
 
 } // namespace
