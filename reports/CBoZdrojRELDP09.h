@@ -93,7 +93,9 @@ public:
     // participation, each named with the relation.
     QString GetUpozorneni() const override;
 
-    // The insured parts, benefit periods and bases of one relation in one month.
+    // The insured parts, benefit periods and bases of one relation in one month: the days from
+    // `mes`, the month as it now stands, the bases from `podany`, the month as it was filed
+    // (null: `mes`).
     struct DatumyDuchodu
     {
         COleDateTime E = InitDatumNull();
@@ -102,7 +104,7 @@ public:
     };
     void ZpracujPomer(const CBoPomerMes* mes, const CAoPracPomerS& pomer, quint8 vyber,
                       const CAoObdobi& mesic, const COleDateTime& R1, const COleDateTime& RL,
-                      const DatumyDuchodu& duchod);
+                      const DatumyDuchodu& duchod, const CBoPomerMes* podany = nullptr);
     // The start of the gainful activity a sheet reports; empty when none.
     COleDateTime UrciVydCinnOd(const CBoPomerMes* mes, const CAoPracPomerS* pomer,
                                const COleDateTime& R1) const;

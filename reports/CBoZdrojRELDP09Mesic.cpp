@@ -252,7 +252,11 @@ bool CBoZdrojRELDP09::ProcessMonth(const CBoMesicKontext& kontext, qint32 argume
     if (m_pracovnikZnacka == 0)
         m_pomery.clear();
     const CAoObdobi mesic = kontext.GetObdobi();
-    CBoPracMes* pracMes = m_stroj->GetPracMes(argument != 0);
+    // A closed month corrected later is filed with the base it was paid with, its change in the
+    // month that settles it; its days (a sickness typed into it afterwards) are the month's as
+    // it now stands.
+    CBoPracMes* podany = m_stroj->GetPracMes(true);
+    CBoPracMes* pracMes = m_stroj->GetPracMes(false);
     const COleDateTime R1 = eldpMesPrvni(GetObdobiOd());
     const COleDateTime RL = eldpMesPosledni(GetObdobiDo());
 
@@ -287,13 +291,16 @@ bool CBoZdrojRELDP09::ProcessMonth(const CBoMesicKontext& kontext, qint32 argume
         const auto pos = m_stroj->FindPomer(v.cislo);
         if (!m_stroj->IsPomerPos(pos))
             continue;
+        const CBoPomerMes* mesPodany = podany ? podany->FindPomer(v.cislo) : nullptr;
         const CBoPomerMes* mes = pracMes ? pracMes->FindPomer(v.cislo) : nullptr;
+        if (!mes)
+            mes = mesPodany;
         // Every relation counts while the selection names none.
         const bool vybran = m_vybranePomery.empty() ||
                             std::find(m_vybranePomery.begin(), m_vybranePomery.end(), v.cislo) !=
                                 m_vybranePomery.end();
         const quint8 vyber = vybran ? 1 : 0;
-        ZpracujPomer(mes, *pos, vyber, mesic, R1, RL, duchod);
+        ZpracujPomer(mes, *pos, vyber, mesic, R1, RL, duchod, mesPodany);
     }
     m_pracovnikZnacka = m_stroj->GetPracovnikId();
     return true;
@@ -419,11 +426,14 @@ COleDateTime CBoZdrojRELDP09::UrciVydCinnOd(const CBoPomerMes* mes, const CAoPra
 
 void CBoZdrojRELDP09::ZpracujPomer(const CBoPomerMes* mes, const CAoPracPomerS& pomer, quint8 vyber,
                                    const CAoObdobi& mesic, const COleDateTime& R1,
-                                   const COleDateTime& RL, const DatumyDuchodu& duchod)
+                                   const COleDateTime& RL, const DatumyDuchodu& duchod,
+                                   const CBoPomerMes* podany)
 {
     const bool pozdni = m_rok > 2009;
     if (!mes)
         return;
+    if (!podany)
+        podany = mes;
     const COleDateTime M1 = eldpMesPrvni(mesic);
     const COleDateTime ML = eldpMesPosledni(mesic);
     const COleDateTime& E = duchod.E;
@@ -462,7 +472,7 @@ void CBoZdrojRELDP09::ZpracujPomer(const CBoPomerMes* mes, const CAoPracPomerS& 
         return;
 
     const bool maly = eldpMesMalyRozsah(*mes, mesic);
-    const qint32 zaklad = ZakladKoruny(eldpMesZakladHal(*mes));
+    const qint32 zaklad = ZakladKoruny(eldpMesZakladHal(*podany));
     const bool ucast = eldpMesFlag200Duch(*mes, mesic) || eldpMesFlag200(*mes, mesic);
     DeleniCasti c;
     if (interval)
@@ -515,9 +525,9 @@ void CBoZdrojRELDP09::ZpracujPomer(const CBoPomerMes* mes, const CAoPracPomerS& 
                           duchod);
         }
         // A base of a month without insured days, once per item, with its corrections.
-        if (const qint64 a = mes->SumaDanPolozka3016(true); a != 0)
+        if (const qint64 a = podany->SumaDanPolozka3016(true); a != 0)
             PridejZaklad(G, pomer, ZakladKoruny(a), vyber, RL);
-        if (const qint64 b = mes->SumaDanPolozka3019(true); b != 0)
+        if (const qint64 b = podany->SumaDanPolozka3019(true); b != 0)
             PridejZaklad(G, pomer, ZakladKoruny(b), vyber, RL);
     }
 }

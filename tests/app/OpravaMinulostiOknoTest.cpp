@@ -40,12 +40,52 @@ protected:
     // the difference.
     void opravitLeden(const QString& premie)
     {
-        nacistPracovnika(QStringLiteral("Absolon"));
-        zvolit(44441);
-        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+        ASSERT_NO_FATAL_FAILURE(zpetDo(CAoObdobi(1, 2010)));
         ASSERT_NO_FATAL_FAILURE(
             urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), premie));
         ASSERT_NO_FATAL_FAILURE(vratitSeDoUnora());
+    }
+
+    // Absolon opened and "Návrat do Minulosti" chosen, which takes the clerk to `mesic`, the
+    // month closed last.
+    void zpetDo(const CAoObdobi& mesic)
+    {
+        nacistPracovnika(QStringLiteral("Absolon"));
+        zvolit(44441);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), mesic);
+    }
+
+    // The record sheets of the year made from "Roční sestavy", the selection confirmed as it
+    // is offered.
+    void vytvoritListy()
+    {
+        vytvoritAExportovat(kEldp09,
+                            {[this](QWidget* w) { m_ruce->stisknout(urednik::tlacitko(w, 1)); }},
+                            kRocniSestavy);
+    }
+
+    // Back in the open month `otevreny`, the clerk closes it and makes the record sheets in
+    // the next.
+    void uzavritAVytvoritListy(const CAoObdobi& otevreny)
+    {
+        zvolit(44441);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), otevreny);
+        ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), otevreny.GetNext());
+        vytvoritListy();
+    }
+
+    // Absolon's sheet lines as "from to days" and, for each of the first `mesicu` months,
+    // " excluded days:base".
+    QString radkyListu(int mesicu)
+    {
+        QString sloupce = QStringLiteral("cinn_od || ' ' || cinn_do || ' ' || dny");
+        for (int i = 1; i <= mesicu; ++i)
+            sloupce += QStringLiteral(" || ' ' || vylouc_doby%1 || ':' || vymer_zaklad%1").arg(i);
+        return sql(QStringLiteral("SELECT group_concat(%1, '|') FROM ZSEST_RELDP09_POJ WHERE "
+                                  "pracovnik_id = %2")
+                       .arg(sloupce)
+                       .arg(m_pracovnici[0]));
     }
 
     void vratitSeDoUnora()
@@ -155,9 +195,7 @@ TEST_F(OpravaMinulostiOknoTest, TheRecordSheetCountsTheCorrectionOnce)
     ASSERT_NO_FATAL_FAILURE(opravitLeden(QStringLiteral("1000")));
     ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
     ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2010));
-    vytvoritAExportovat(kEldp09,
-                        {[this](QWidget* w) { m_ruce->stisknout(urednik::tlacitko(w, 1)); }},
-                        kRocniSestavy);
+    vytvoritListy();
     EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(vymer_zaklad1 || ':' || vymer_zaklad2, ' ') "
                                  "FROM ZSEST_RELDP09_POJ WHERE pracovnik_id = %1")
                       .arg(m_pracovnici[0])),
@@ -224,9 +262,7 @@ TEST_F(OpravaMinulostiOknoTest, ThePremiumOverviewOfTheOpenMonthCountsTheCorrect
 // 1 980 and 15 850 + 96 = 15 946 paid out; of the 20 days 3 are taken, 17 left.
 TEST_F(OpravaMinulostiOknoTest, AHolidayAddedToTheClosedMonthIsPaidThereAndCarriedOn)
 {
-    nacistPracovnika(QStringLiteral("Absolon"));
-    zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+    ASSERT_NO_FATAL_FAILURE(zpetDo(CAoObdobi(1, 2010)));
     ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), QStringLiteral("11.1.2010"),
                                                      QStringLiteral("13.1.2010")));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
@@ -276,9 +312,7 @@ TEST_F(OpravaProsinceTest, ADecemberCorrectionIsPaidAndTaxedInTheNewYear)
 {
     constexpr quint16 kPotvrzeniLoni = 22; // the confirmation of taxable income of last year
     ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
-    nacistPracovnika(QStringLiteral("Absolon"));
-    zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(12, 2010));
+    ASSERT_NO_FATAL_FAILURE(zpetDo(CAoObdobi(12, 2010)));
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("1000")));
     zvolit(44441);
@@ -303,6 +337,55 @@ TEST_F(OpravaProsinceTest, ADecemberCorrectionIsPaidAndTaxedInTheNewYear)
          QStringLiteral("1. Uhrn zuctovanych prijmu ze zavisle cinnosti a funkcnich pozitku "
                         "240 000"),
          QStringLiteral("9. Skutecne srazena zaloha na dan z prijmu uvedenych na r. 2 23 400")});
+}
+
+} // namespace
+
+namespace {
+
+// The firm with January to March 2010 closed, working in April: back in March the clerk types
+// Absolon's sickness of ten days, which April accounts as a correction.
+class OpravaBreznaTest : public OpravaMinulostiOknoTest
+{
+protected:
+    OpravaBreznaTest() { m_mesicu = 3; }
+};
+
+// The sickness from Monday 8 to Wednesday 17 March 2010 typed into closed March, April closed
+// and the record sheet of 2010 made in May. By hand: insured from 4 January (his first shift:
+// 1 January a holiday, 2 and 3 January a weekend) to 30 April, 28 + 28 + 31 + 30 = 117 days;
+// the incapacity's 10 calendar days excluded in March. March has 23 shifts (no holiday; Easter
+// Monday is 5 April), 8 of them sick (8 to 12 and 15 to 17 March), so the salary is 20 000 x
+// 15 / 23 = 13 043.48, 13 043 (the compensation is no base), 6 957 less than paid. March is
+// filed as paid, 20 000, and April settles the change: 20 000 - 6 957 = 13 043. The year's base
+// 3 x 20 000 + 13 043 = 73 043, the corrected months' 20 000 + 20 000 + 13 043 + 20 000.
+TEST_F(OpravaBreznaTest, TheRecordSheetKeepsTheSicknessOfTheCorrectedMonth)
+{
+    ASSERT_NO_FATAL_FAILURE(zpetDo(CAoObdobi(3, 2010)));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitNemoc09(*m_ruce, okno(), QStringLiteral("8.3.2010"),
+                                                   QStringLiteral("17.3.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(uzavritAVytvoritListy(CAoObdobi(4, 2010)));
+    EXPECT_EQ(radkyListu(4),
+              QStringLiteral("2010-01-04 2010-04-30 117 0:20000 0:20000 10:20000 0:13043"));
+}
+
+} // namespace
+
+namespace {
+
+// The bonus of 1 000 typed back into closed December 2010 and paid in January 2011, January
+// closed and the record sheet of 2011 made in February. By hand: the sheet's line runs from 1
+// January 2011 to 31 January, 31 days, none excluded; the base the 20 000 of January and the
+// 1 000 it settled for December, 21 000, filed with January's premiums (the 2010 sheet keeps
+// December's 20 000 as paid).
+TEST_F(OpravaProsinceTest, TheNewYearsRecordSheetHoldsTheCorrectionItPaid)
+{
+    ASSERT_NO_FATAL_FAILURE(zpetDo(CAoObdobi(12, 2010)));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("1000")));
+    ASSERT_NO_FATAL_FAILURE(uzavritAVytvoritListy(CAoObdobi(1, 2011)));
+    EXPECT_EQ(radkyListu(1), QStringLiteral("2011-01-01 2011-01-31 31 0:21000"));
 }
 
 } // namespace
