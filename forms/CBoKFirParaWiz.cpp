@@ -64,8 +64,8 @@ void CBoKFirParaWiz::SetDefaults()
     m_pracDoba = 2400;
     m_pracDen = 2400;
     m_pracMesic = 10080;
-    m_procNahrSv = 100.0;
-    m_procPrekOrg = 60.0;
+    m_procNahrSv = ZeSetin(CBoStavDefault::kProcNahrSv);
+    m_procPrekOrg = ZeSetin(CBoStavDefault::kProcPrekOrg);
     m_procPlFksp = m_procKooper = m_procDalsiP = 0.0;
     m_smenaMinut = 180;
     m_smenaProcent = 0.0;

@@ -39,6 +39,12 @@ public:
     // The values of `zRoku` (those of a new row when it has none) become those of `doRoku`.
     CAoStavDefault* PrenestRok(bool ulozit, quint16 zRoku, quint16 doRoku);
 
+    // The compensation percentages (hundredths) of a year without a row: the firm's parameter
+    // page shows them for such a year, and the compensations typed or made in its months take
+    // them, so that they are paid as the page says until the clerk saves other ones.
+    static constexpr quint16 kProcNahrSv = 10000;
+    static constexpr quint16 kProcPrekOrg = 6000;
+
     // ---- getters (the fallback when the year has no row) ----
     qint32 GetVelkaOrg(quint16 rok, qint32 vychozi) const;
     quint16 GetPracDoba(quint16 rok, quint16 vychozi) const;
