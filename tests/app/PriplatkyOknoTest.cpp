@@ -9,7 +9,6 @@
 #include "UrednikVstup.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
-#include "forms/CBoKXPuvazWiz.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprDlg.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -138,17 +137,7 @@ struct Nahrada
 class HodinovaMzdaTest : public PriplatkyTest, public ::testing::WithParamInterface<Nahrada>
 {
 protected:
-    void doplnitPomer(CBoMzdyStroj& s) override
-    {
-        CBoKXPuvazWiz uvazek(nullptr, 0, CAoParamKontextDDX({}, kontext()));
-        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
-        uvazek.m_odmenovani = 1;
-        uvazek.m_rozvrh = 0;
-        uvazek.m_rezimMinut = 2400;
-        uvazek.m_uvazekMinut = 2400;
-        ASSERT_EQ(uvazek.Validate(0), 0);
-        ASSERT_EQ(uvazek.Save(0), 0);
-    }
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s, 1, 0, 2400, 1); }
 };
 
 TEST_P(HodinovaMzdaTest, TheCompensationTakesThePercentageTheFirmsPageShows)
