@@ -134,10 +134,51 @@ struct Nahrada
     int cista;
 };
 
-class HodinovaMzdaTest : public PriplatkyTest, public ::testing::WithParamInterface<Nahrada>
+class HodinovyTest : public PriplatkyTest
 {
 protected:
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s, 1, 0, 2400, 1); }
+
+    // The hours worked at 120 Kč typed into the open employee's wage list.
+    void hodinovaMzda(const QString& hodin)
+    {
+        vlozitMzdu(QStringLiteral("1200"), {{CUiKMzdaDlg::kIdHodnota, QStringLiteral("120")},
+                                            {CUiKMzdaDlg::kIdHodiny, hodin}});
+    }
+
+    // The compensation of the code typed into the absence list, for the day when given.
+    void nahrada(const QString& kod, const QString& den)
+    {
+        vlozit(ukazat(CUiSeznamyView::kNahrady), kod, [&](QWidget* w) {
+            if (!dynamic_cast<CUiKNeprDlg*>(w))
+                return false;
+            if (!den.isEmpty()) {
+                psat(w, CUiKNeprDlg::kIdOd, den);
+                psat(w, CUiKNeprDlg::kIdDo, den);
+            }
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        });
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The amount of the absence list's row of the name.
+    int nahradaKc(const QString& nazev)
+    {
+        return kc(bunka(radky(ukazat(CUiSeznamyView::kNahrady)), nazev, 5));
+    }
+
+    // The month closed with "Výplata vyúčtování..." and the employee opened in the next one.
+    void uzavrit()
+    {
+        ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
+        ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    }
+};
+
+class HodinovaMzdaTest : public HodinovyTest, public ::testing::WithParamInterface<Nahrada>
+{
 };
 
 TEST_P(HodinovaMzdaTest, TheCompensationTakesThePercentageTheFirmsPageShows)
@@ -156,24 +197,13 @@ TEST_P(HodinovaMzdaTest, TheCompensationTakesThePercentageTheFirmsPageShows)
     ASSERT_NO_FATAL_FAILURE(
         vlozitMzdu(QStringLiteral("1504"), {{hodiny, QStringLiteral("7:30")},
                                             {CUiKMzdaDlg::kIdProcento, QStringLiteral("25")}}));
-    vlozit(ukazat(CUiSeznamyView::kNahrady), QString::fromLatin1(n.kod), [&](QWidget* w) {
-        if (!dynamic_cast<CUiKNeprDlg*>(w))
-            return false;
-        if (*n.den) {
-            psat(w, CUiKNeprDlg::kIdOd, QString::fromLatin1(n.den));
-            psat(w, CUiKNeprDlg::kIdDo, QString::fromLatin1(n.den));
-        }
-        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-        return true;
-    });
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(nahrada(QString::fromLatin1(n.kod), QString::fromLatin1(n.den)));
     // 19 200, 120 x 7.5 = 900 and 120.00 x 7.5 x 25 % = 225.
     EXPECT_EQ(castka(QStringLiteral("Mzda časová, jednicová")), 19200);
     EXPECT_EQ(castka(QStringLiteral("Práce přesčas, časová, jednicová")), 900);
     EXPECT_EQ(castka(QStringLiteral("Příplatek za práci přesčas")), 225);
-    const QStringList nahrady = radky(ukazat(CUiSeznamyView::kNahrady));
-    EXPECT_EQ(kc(bunka(nahrady, QString::fromUtf8(n.nazev), 5)), n.castka)
-        << nahrady.join(u'\n').toStdString();
+    EXPECT_EQ(nahradaKc(QString::fromUtf8(n.nazev)), n.castka)
+        << radky(ukazat(CUiSeznamyView::kNahrady)).join(u'\n').toStdString();
     EXPECT_EQ(cista(), n.cista);
 }
 
@@ -192,5 +222,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Nahrada>& info) {
         return std::string("Kod") + info.param.kod;
     });
+
+// The firm of the set-up has never saved its parameter page, and its months of 2010 are closed
+// one by one through December. The new year keeps what the page showed for 2010, so 2011 pays
+// the compensations at 100 % and 60 % as 2010 did. 160 hours at 120 Kč each month of a quarter
+// make the next quarter's average 3 x 19 200 / 3 x 160 h = 120.00 Kč/h (Labour Code § 351-356).
+TEST_F(HodinovyTest, TheNewYearPaysTheCompensationsAtThePercentagesOfTheClosedOne)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    for (int mesic = 1; mesic <= 12; ++mesic) {
+        if (mesic >= 10) {
+            ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QStringLiteral("160:00")));
+        }
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
+    // Monday 3 January 2011, an obstacle on the employer's side: 120.00 x 8 h x 60 % = 576.
+    ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QStringLiteral("160:00")));
+    ASSERT_NO_FATAL_FAILURE(nahrada(QStringLiteral("2007"), QStringLiteral("3.1.2011")));
+    EXPECT_EQ(nahradaKc(QStringLiteral("Překážka ze strany organizace")), 576);
+    ASSERT_NO_FATAL_FAILURE(uzavrit());
+    for (int mesic = 2; mesic <= 3; ++mesic) {
+        ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QStringLiteral("160:00")));
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(4, 2011));
+    // Easter Monday, 25 April 2011, the holiday the form offers, on his working day:
+    // 120.00 x 8 h x 100 % = 960 (§ 115 (3)).
+    ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QStringLiteral("160:00")));
+    ASSERT_NO_FATAL_FAILURE(nahrada(QStringLiteral("2001"), QString()));
+    EXPECT_EQ(nahradaKc(QStringLiteral("Náhrada svátku")), 960);
+}
 
 } // namespace priplatky
