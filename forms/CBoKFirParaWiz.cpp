@@ -60,19 +60,7 @@ CBoKFirParaWiz::CBoKFirParaWiz(void*, qint32 id, const CAoParamDDX& param)
 
 void CBoKFirParaWiz::SetDefaults()
 {
-    m_velkaOrg = 1;
-    m_pracDoba = 2400;
-    m_pracDen = 2400;
-    m_pracMesic = 10080;
-    m_procNahrSv = 100.0;
-    m_procPrekOrg = 60.0;
-    m_procPlFksp = m_procKooper = m_procDalsiP = 0.0;
-    m_smenaMinut = 180;
-    m_smenaProcent = 0.0;
-    m_limitPresc1 = 9000;
-    m_limitPresc2 = 24960;
-    m_limitPohotNa = 24000;
-    m_limitPohMimo = 24000;
+    Nastavit(CBoStavDefault::HodnotyBezRadku());
 }
 
 int CBoKFirParaWiz::ClearResults()
@@ -100,7 +88,11 @@ void CBoKFirParaWiz::LoadRok(const CAoObdobi& obdobi)
         MarkModified();
         return;
     }
-    const CAoStavDefault::Hodnoty& h = radek->hodnoty;
+    Nastavit(radek->hodnoty);
+}
+
+void CBoKFirParaWiz::Nastavit(const CAoStavDefault::Hodnoty& h)
+{
     m_velkaOrg = h.velkaorg;
     m_pracDoba = quint16(h.pracdoba * kFirParaDnuTydne);
     m_pracDen = quint16(h.pracden * kFirParaDnuTydne);

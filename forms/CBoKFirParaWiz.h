@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "forms/CAoKontrolaData.h"
+#include "payroll/core/CAoStavDefault.h"
 
 #include <QtGlobal>
 
@@ -21,6 +22,8 @@ public:
 
     // The row of the period's year; the period is the one shown (its month is not used).
     void LoadRok(const CAoObdobi& obdobi);
+    // The page's fields from a year's row (the weekly times from those per day).
+    void Nastavit(const CAoStavDefault::Hodnoty& h);
 
     // Every percentage within 0 - 100 (the page's callbacks refuse others as they are typed;
     // the check keeps a value that came another way from wrapping in its 16-bit column).

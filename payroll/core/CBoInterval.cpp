@@ -354,7 +354,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
         m_neplatiOrganizace = !velkaOrg;
     } else if (kod == 2007) {
         m_sazbaZadana = true;
-        m_sazba = def.GetProcPrekOrg(obdobi.rok, 0);
+        m_sazba = def.GetProcPrekOrg(obdobi.rok, CBoStavDefault::kProcPrekOrg);
     } else if (kod == 2011 || kod == 2107) {
         m_druh = 2;
     } else if (kod == 2407) {
@@ -370,7 +370,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
         m_dovolenaDrzena = 0;
     } else if (vypocet == Vypocet::INT_SV_MINZK) {
         m_sazbaZadana = true;
-        m_sazba = def.GetProcNahrSv(obdobi.rok, 0);
+        m_sazba = def.GetProcNahrSv(obdobi.rok, CBoStavDefault::kProcNahrSv);
     } else if (vypocet == Vypocet::INT_VOJCV_MINZK) {
         if (obdobi.rok < 2008)
             m_doklad = 0;

@@ -102,7 +102,24 @@ CAoStavDefault* CBoStavDefault::SetLimity(bool ulozit, quint16 rok, qint32 limit
 CAoStavDefault* CBoStavDefault::PrenestRok(bool ulozit, quint16 zRoku, quint16 doRoku)
 {
     const CAoStavDefault* zdroj = Find(zRoku);
-    return SetRow(ulozit, doRoku, zdroj ? zdroj->hodnoty : Hodnoty());
+    return SetRow(ulozit, doRoku, zdroj ? zdroj->hodnoty : HodnotyBezRadku());
+}
+
+CAoStavDefault::Hodnoty CBoStavDefault::HodnotyBezRadku()
+{
+    Hodnoty h;
+    h.velkaorg = 1;
+    h.pracdoba = 480;
+    h.pracden = 480;
+    h.pracmesic = 10080;
+    h.procnahrsv = kProcNahrSv;
+    h.procprekorg = kProcPrekOrg;
+    h.smena_minut = 180;
+    h.limit_presc1 = 9000;
+    h.limit_presc2 = 24960;
+    h.limit_pohotna = 24000;
+    h.limit_pohmimo = 24000;
+    return h;
 }
 
 qint32 CBoStavDefault::GetVelkaOrg(quint16 rok, qint32 vychozi) const

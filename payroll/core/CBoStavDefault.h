@@ -36,8 +36,18 @@ public:
     CAoStavDefault* SetSmena(bool ulozit, quint16 rok, quint16 smena_minut, quint16 smena_procent);
     CAoStavDefault* SetLimity(bool ulozit, quint16 rok, qint32 limit_presc1, qint32 limit_presc2,
                               qint32 limit_pohotna, qint32 limit_pohmimo);
-    // The values of `zRoku` (those of a new row when it has none) become those of `doRoku`.
+    // The values of `zRoku` become those of `doRoku`; when `zRoku` has no row, those the
+    // firm's parameter page shows for such a year, so that the new year is not paid at zero.
     CAoStavDefault* PrenestRok(bool ulozit, quint16 zRoku, quint16 doRoku);
+
+    // The compensation percentages (hundredths) of a year without a row: the firm's parameter
+    // page shows them for such a year, and the compensations typed or made in its months take
+    // them, so that they are paid as the page says until the clerk saves other ones.
+    static constexpr quint16 kProcNahrSv = 10000;
+    static constexpr quint16 kProcPrekOrg = 6000;
+    // Every value the parameter page shows for a year without a row, as the row holds it
+    // (the working times per day of a five-day week).
+    static CAoStavDefault::Hodnoty HodnotyBezRadku();
 
     // ---- getters (the fallback when the year has no row) ----
     qint32 GetVelkaOrg(quint16 rok, qint32 vychozi) const;

@@ -126,7 +126,8 @@ void CBoPomerMes::VytvorNahradySvatku(CBoPracMes& pracMes, const CAoObdobi& obdo
         return;
     std::vector<CAoIntervalSvatku> svatky;
     kontext->GetCasovyStav().GetSvatkyMesice(svatky, obdobi, false, false);
-    const quint16 procento = GetKontext().GetStavDefault().GetProcNahrSv(obdobi.rok, 0);
+    const quint16 procento =
+        GetKontext().GetStavDefault().GetProcNahrSv(obdobi.rok, CBoStavDefault::kProcNahrSv);
     for (const CAoIntervalSvatku& svatek : svatky) {
         const COleDateTime& od = svatek.first.datum;
         const COleDateTime& do_ = svatek.second.datum;

@@ -289,12 +289,15 @@ protected:
 
     // The working regime of a forty-hour week of the relation `cislo` on the schedule `rozvrh`
     // (1 "Týden-Zkrácený" unless given), as its working-time form stores it; the agreed week
-    // `uvazekMinut` long, the full week unless given.
+    // `uvazekMinut` long, the full week unless given; the pay `odmenovani` of the form's list
+    // (1 "Časové/Úkolové") when given, else the relation's own.
     void tydenCtyricetHodin(CBoMzdyStroj& s, quint16 cislo = 1, quint8 rozvrh = 1,
-                            qint32 uvazekMinut = 2400)
+                            qint32 uvazekMinut = 2400, qint32 odmenovani = -1)
     {
         CBoKXPuvazWiz uvazek(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(cislo)), 0);
+        if (odmenovani >= 0)
+            uvazek.m_odmenovani = quint8(odmenovani);
         uvazek.m_rozvrh = rozvrh;
         uvazek.m_rezimMinut = 2400;
         uvazek.m_uvazekMinut = uvazekMinut;

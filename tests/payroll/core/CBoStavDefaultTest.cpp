@@ -117,8 +117,16 @@ TEST_F(CBoStavDefaultDbTest, SavedChangesInsertOnceThenUpdate)
     EXPECT_EQ(Pocet("STAV_DEFAULT", "rok = 2011 AND smena_minut = 240 AND pracdoba = 450 AND "
                                     "limit_presc1 = 151"),
               1);
+    // A year without a row passes on what the parameter page shows for it: 40 hours a week
+    // (480 minutes a day), 168 hours a month, 100 % and 60 %, a shift of 3 hours, 150 and 416
+    // hours of overtime, 400 hours of each standby.
     Ulozit([&] { stav.PrenestRok(true, 2005, 2012); });
-    EXPECT_EQ(Pocet("STAV_DEFAULT", "rok = 2012 AND velkaorg = 1 AND pracdoba = 0"), 1);
+    EXPECT_EQ(Pocet("STAV_DEFAULT",
+                    "rok = 2012 AND velkaorg = 1 AND pracdoba = 480 AND pracden = 480 AND "
+                    "pracmesic = 10080 AND procnahrsv = 10000 AND procprekorg = 6000 AND "
+                    "prockooper = 0 AND smena_minut = 180 AND limit_presc1 = 9000 AND "
+                    "limit_presc2 = 24960 AND limit_pohotna = 24000 AND limit_pohmimo = 24000"),
+              1);
 
     CBoStavDefault nacteny(casovyStav);
     nacteny.SetVelkaOrg(false, 1999, 0); // emptied by the load
