@@ -13,6 +13,7 @@
 #include "payroll/absence/KodyNepritomnosti.h"
 #include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -373,10 +374,19 @@ void CBoPomerMes::VytvorNahradyPN(const CAoObdobi& obdobi, CBoNeprS& a, quint16 
         return;
 
     const quint8 zakon = nahradyZakon(m_pomer);
+    // A relation without a schedule (an agreement) has no minutes on any day: the clerk types
+    // the hours of both parts, and the days are counted by the firm's working days, so the
+    // paid part begins after the waiting days instead of the hours typed for it being lost.
+    quint8 rozvrh = 0;
+    GetUvazek(&rozvrh);
+    const CBoMesicKontext* kontext = FindKontext();
+    const bool poPracovnichDnech = vDokladu && rozvrh == 50 && kontext;
     bool placenaZacala = false;
     for (; !IsDatumGreaterOd(den, konec); den = PlusDny(den, 1)) {
         const qint32 m = PomerMesNeprit::GetMinutyNepritDne(*this, a, den);
-        const bool pocita = zakon == 9 || zakon == 10 || m > 0;
+        const bool pocita =
+            zakon == 9 || zakon == 10 || m > 0 ||
+            (poPracovnichDnech && IsPoPa(den) && !kontext->GetKonfig().IsSvatek(den));
         qint32 wm = 0;
         qint32 pm = 0;
         bool cekaciDen = false;

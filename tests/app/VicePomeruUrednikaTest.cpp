@@ -6,20 +6,24 @@
 
 #include "PrvniRokFixture.h"
 #include "app/CUiAppStav.h"
+#include "common/CAoObdobi.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKXPomerFrm.h"
 #include "forms/CUiKXPuvazFrm.h"
+#include "forms/OrgdataOvladace.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
+#include <QDomDocument>
 #include <QLatin1String>
 #include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace vice_pomeru {
 
@@ -428,6 +432,74 @@ TEST_F(VicePomeruTest, ASmallAgreementUnderTheDecisiveIncomeLeavesTheTopUpToTheE
     const QStringList dane = seznam(44133);
     porovnatBunky({{&dane, QStringLiteral("Zdravotní pojištění - Minimální vyměřovací základ"), 1,
                     QStringLiteral("2 000")}});
+}
+
+// Tomáš Marek again, from Wednesday 1 December 2010 in a firm processed from December: beside
+// his employment a second agreement to perform work to Wednesday 15 December, paid 3 000, and
+// an agreement to complete a job for the month, paid 4 900; December paid out, then the
+// pension record sheets of 2010 made.
+TEST_F(VicePomeruTest, EachInsuredRelationHasItsOwnRecordSheetAndTheJobAgreementNone)
+{
+    Osoba marek = kMarek;
+    marek.zacatek = QStringLiteral("1.12.2010");
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Prosinec"), CAoObdobi(12, 2010)));
+    // The social security office's variable symbol, which the sheets' XML needs.
+    ASSERT_NO_FATAL_FAILURE(ukazat(44163));
+    psat(okno()->GetViewWidget(), orgdata::kIdDic, QStringLiteral("4455667788"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(marek, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    for (const auto& [konec, druh, cinnost, kod, odmena] :
+         {std::tuple{QStringLiteral("15.12.2010"), QStringLiteral("dohoda o pracovní činnosti"),
+                     QStringLiteral("B - druhá dohoda o pracovní činnosti u téhož zaměstnavatele"),
+                     QStringLiteral("1800"), QStringLiteral("3000")},
+          std::tuple{QStringLiteral("31.12.2010"), QStringLiteral("dohoda o provedení práce"),
+                     QStringLiteral("X - Dohoda o provedení práce"), QStringLiteral("1802"),
+                     QStringLiteral("4900")}}) {
+        ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("1.12.2010"), konec, druh, cinnost));
+        ASSERT_NO_FATAL_FAILURE(otevritPomer(
+            kMarek.prijmeni, druh == QStringLiteral("dohoda o provedení práce") ? 3 : 2));
+        ASSERT_NO_FATAL_FAILURE(
+            vlozitJednorazove<CUiKMzdaDlg>(44140, kod, CUiKMzdaDlg::kIdTrvale, [&](QWidget* w) {
+                psat(w, CUiKMzdaDlg::kIdCastka, odmena);
+            }));
+    }
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    // December 2010 by hand. The employment 20 000: social 1 300, health 2 700, his 900. The
+    // agreement to perform work 3 000 reaches the decisive 2 000: social 195, health 405, his
+    // 135; with the employment his bases are far above the minimum. The agreement to complete
+    // a job is insured in neither. One advance from 27 900 + 25 % of 23 000 = 5 750 + the
+    // employer's health parts 1 800 + 270 = 35 720, in whole hundreds up 35 800, 15 % =
+    // 5 370, less 2 070: 3 300. Net 27 900 - 1 495 - 1 035 - 3 300 = 22 070.
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("27 900"), QStringLiteral("35 720"), QStringLiteral("5 370"),
+                  QStringLiteral("1 495"), QStringLiteral("1 035"), QStringLiteral("22 070")}));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+
+    // The sheets of 2010: the employment's, still running, 1 to 31 December, 31 days, base
+    // 20 000; the agreement's, ended (type 02), 1 to 15 December, 15 days, base 3 000, coded
+    // as his first agreement to perform work on a sheet; none of the job agreement.
+    QDomDocument listy;
+    ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
+    const QDomNodeList sheets = listy.documentElement().elementsByTagName(QStringLiteral("eldp09"));
+    ASSERT_EQ(sheets.size(), 2) << listy.toString().toStdString();
+    const QStringList ocekavane[] = {
+        {QStringLiteral("01"), QStringLiteral("1++"), QStringLiteral("2010-12-01"),
+         QStringLiteral("2010-12-31"), QStringLiteral("31"), QStringLiteral("20000")},
+        {QStringLiteral("02"), QStringLiteral("A++"), QStringLiteral("2010-12-01"),
+         QStringLiteral("2010-12-15"), QStringLiteral("15"), QStringLiteral("3000")}};
+    for (int i = 0; i < 2; ++i) {
+        const QDomElement e = sheets.at(i).toElement();
+        const QDomElement t1 =
+            e.firstChildElement(QStringLiteral("items")).firstChildElement(QStringLiteral("t1"));
+        EXPECT_EQ(
+            (QStringList{e.attribute(QStringLiteral("typ")), t1.attribute(QStringLiteral("cod")),
+                         t1.attribute(QStringLiteral("fro")), t1.attribute(QStringLiteral("to")),
+                         t1.attribute(QStringLiteral("din")), t1.attribute(QStringLiteral("inc"))}),
+            ocekavane[i]);
+    }
 }
 
 } // namespace vice_pomeru
