@@ -152,13 +152,34 @@ protected:
              {&l, QStringLiteral("Hrubá mzda"), 3, m.cista}});
     }
 
-    void uzavrit()
+    void uzavrit(const QString& prijmeni = QStringLiteral("Absolon"))
     {
         const CAoObdobi dalsi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().GetNext();
         ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
         ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), dalsi);
-        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+        ASSERT_NO_FATAL_FAILURE(nacistPracovnika(prijmeni));
     }
+
+    // The declaration of the employee opened, signed when `podepsat`, else left unsigned with
+    // the tax withheld up to the limit; the monthly salary typed.
+    void zacit(const QString& prijmeni, bool podepsat, const QString& plat)
+    {
+        okno()->resize(1280, 1000);
+        okno()->activateWindow();
+        ASSERT_NO_FATAL_FAILURE(nacistPracovnika(prijmeni));
+        CUiKProhlaseniFrm* form = prohlaseni();
+        ASSERT_NE(form, nullptr);
+        const int id = podepsat ? CUiKProhlaseniFrm::kIdPodepsal : CUiKProhlaseniFrm::kIdSrazkova;
+        if (!qobject_cast<QCheckBox*>(GetDlgItem(form, id))->isChecked())
+            kliknout(form, id);
+        ASSERT_NO_FATAL_FAILURE(vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), plat));
+    }
+};
+
+class DetiRoku2011Test : public DetiProhlaseniTest
+{
+protected:
+    DetiRoku2011Test() { m_rok = 2011; }
 };
 
 // 2010, Adam Absolon, 20 000 Kč a month: insurance 1 300 + 900, super-gross 26 800, advance
@@ -281,6 +302,47 @@ TEST_F(DetiProhlaseniTest, TheChildrenOfAYear)
     auto* znamenko = qobject_cast<QLabel*>(GetDlgItem(zuctovani, F::kIdZnamenko));
     ASSERT_NE(znamenko, nullptr);
     EXPECT_EQ(znamenko->text(), QStringLiteral("+"));
+}
+
+// January 2011: a child typed with the claim ending in December 2010, before the month the
+// declaration is made in, would be claimed in no month at all: the dialog says so and keeps the
+// clerk in it; cancelled, nothing is stored.
+TEST_F(DetiRoku2011Test, AClaimEndingBeforeTheDeclarationsMonthIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(zacit(QStringLiteral("Absolon"), true, QStringLiteral("20000")));
+    CUiKProhlaseniFrm* form = prohlaseni();
+    ASSERT_NE(form, nullptr);
+    const int radek = radekDitete(form, {});
+    ASSERT_GE(radek, 0);
+    bool vyplneno = false;
+    bool zruseno = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* dialog = dynamic_cast<CUiKRodprisDlg*>(modalni);
+        if (!dialog || zruseno)
+            return false;
+        if (!vyplneno) {
+            vyplneno = true;
+            noveDite(dialog, QStringLiteral("Jan"), QStringLiteral("100120/0002"),
+                     QStringLiteral("12/2010"));
+            m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }
+        if (m_ruce->zpravy.isEmpty())
+            return true;
+        zruseno = true;
+        m_ruce->stisknout(tlacitko(dialog, 2)); // "Storno"
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    QApplication::setActiveWindow(okno());
+    QTest::mouseClick(tlacitko(form, CUiKProhlaseniFrm::kIdTlacitka[radek]), Qt::LeftButton);
+    vyckat([&] { return zruseno && !QApplication::activeModalWidget(); }, 8000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(zruseno);
+    EXPECT_EQ(m_ruce->zpravy,
+              QStringList{QStringLiteral(
+                  "Období, do kdy uplatňovat úlevu na dani, je dřívější než měsíc prohlášení!")});
+    EXPECT_TRUE(stroj().m_rodina.empty());
 }
 
 } // namespace deti_prohlaseni
