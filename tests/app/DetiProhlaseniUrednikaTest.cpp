@@ -53,25 +53,20 @@ protected:
     {
         CUiKProhlaseniFrm* form = prohlaseni();
         ASSERT_NE(form, nullptr);
-        int dialogu = 0;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            auto* dialog = dynamic_cast<CUiKRodprisDlg*>(modalni);
-            if (!dialog || dialogu > 0)
-                return false;
-            ++dialogu;
-            vyplnit(dialog);
-            m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
-            return true;
-        };
-        m_ruce->zpravy.clear();
         QAbstractButton* b = tlacitko(form, CUiKProhlaseniFrm::kIdTlacitka[radek]);
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(b->isVisible() && b->isEnabled()) << radek;
-        QApplication::setActiveWindow(okno());
-        QTest::mouseClick(b, Qt::LeftButton);
-        vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
-        m_ruce->odpoved = nullptr;
-        ASSERT_EQ(dialogu, 1);
+        m_ruce->zpravy.clear();
+        otevritAkci<CUiKRodprisDlg>(
+            *m_ruce,
+            [&] {
+                QApplication::setActiveWindow(okno());
+                QTest::mouseClick(b, Qt::LeftButton);
+            },
+            [&](CUiKRodprisDlg* dialog) {
+                vyplnit(dialog);
+                m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+            });
     }
 
     static void zaskrtnout(QWidget* dialog, int id, bool stav)
