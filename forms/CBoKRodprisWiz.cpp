@@ -1,5 +1,6 @@
 #include "forms/CBoKRodprisWiz.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
 #include "common/Datum.h"
@@ -481,6 +482,11 @@ int CBoKRodprisWiz::Validate(int)
     CBoMzdyStroj* stroj = Stroj();
     if (!stroj)
         return 0;
+    // The declaration claims from its own month to the claim end: an end before that month
+    // would store the subject as claimed in no month at all.
+    if (m_nVarianta == kProhlaseni && m_bUplatnit && rodprisPlatneDatum(m_konec) &&
+        KonecObdobi().IsBefore(m_obdobi))
+        return kChybaKonecPredMesicem;
     CBoRodinaUdaje udaje;
     udaje.rodcislo_ico = m_strRodCislo;
     udaje.prijmeni_nazev = m_strPrijmeni;

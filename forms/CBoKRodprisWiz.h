@@ -104,6 +104,8 @@ public:
     // number takes the date part they give; then the number is checked as OnRodneCislo does.
     int OnNarozeniPohlavi(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     static constexpr int kChybaKonecSnizit = 15500;
+    // A claimed subject of the declaration whose claim ends before the declaration's month.
+    static constexpr int kChybaKonecPredMesicem = 49720;
 
     int Validate(int mode) override;
     int Save(int mode) override;

@@ -821,8 +821,9 @@ public:
     bool GetDanRokVlastni(quint16 rok, CAoDanRok& vysledek);
     // The same with the other payers and the settlement record of the year added.
     bool GetDanRokSoucet(quint16 rok, CAoDanRok& vysledek);
-    // A declared child's months in the annual settlement: the declaration's months and every
-    // month of the year at whose start the child met the conditions by its family record.
+    // A declared child's months in the annual settlement: the declaration's months, and every
+    // month before the first of them at whose start the child met the conditions by its family
+    // record.
     qint32 GetMesiceDiteteZuctovani(const CAoProhlaseniPolozka& polozka, quint16 rok);
     // The month of the earliest start among the relations; the current period without one.
     CAoObdobi GetObdobiNastupu() const;

@@ -640,11 +640,19 @@ qint32 CBoMzdyStroj::GetMesiceDiteteZuctovani(const CAoProhlaseniPolozka& polozk
     const RodinaPos dite = FindPolozkaId(quint16(polozka.cislo_prisl));
     if (polozka.kod != kDanRokKodDitete || dite == m_rodina.end() || polozka.obdobi == 0)
         return polozka.obdobi;
-    // The value the declaration gives the child (a child with a disability counts twice).
-    int hodnota = 0;
-    for (int mesic = 1; mesic <= 12; ++mesic)
-        hodnota = std::max(hodnota, GetMesicniPriznak(polozka.obdobi, mesic));
-    return MergeMesicniPriznaky(polozka.obdobi, GetMesiceNarokuDitete(*dite, rok, hodnota));
+    // The months before the first declared one (before this employment or before the
+    // declaration was signed) take the value of that month; from it on the declaration's months
+    // stand as declared, so a card of a child with a disability doubles only the months it was
+    // declared in, and a month left out between declared ones (a pause in the studies) stays out.
+    int prvni = 1;
+    while (prvni <= 12 && GetMesicniPriznak(polozka.obdobi, prvni) == 0)
+        ++prvni;
+    if (prvni > 12)
+        return polozka.obdobi;
+    const int hodnota = GetMesicniPriznak(polozka.obdobi, prvni);
+    const qint32 predPrvnim = SetMesicniPriznaky(0, 1, prvni - 1, 3);
+    return MergeMesicniPriznaky(polozka.obdobi,
+                                GetMesiceNarokuDitete(*dite, rok, hodnota) & predPrvnim);
 }
 
 CAoObdobi CBoMzdyStroj::GetObdobiNastupu() const

@@ -460,10 +460,11 @@ inline void vlozitNepritomnost(Ruce& ruce, CZulpas40Main* okno, const QString& k
 // The key (Enter on the picked row, Insert, a letter with Ctrl...) pressed in the list `seznam`
 // of the main window `okno`; the modal form of the kind `Formular` it opens is handed to `krok`,
 // which answers it, and the form is awaited to close.
+// What `akce` does (a key, a click) opens the modal form of the kind `Formular`; it is handed
+// to `krok`, which answers it, and the form is awaited to close.
 template <class Formular>
-inline void otevritKlavesou(Ruce& ruce, QWidget* okno, QWidget* seznam,
-                            const std::function<void(Formular*)>& krok, Qt::Key klavesa,
-                            Qt::KeyboardModifiers modifikatory = Qt::NoModifier)
+inline void otevritAkci(Ruce& ruce, const std::function<void()>& akce,
+                        const std::function<void(Formular*)>& krok)
 {
     bool videno = false;
     ruce.odpoved = [&](QWidget* modalni) {
@@ -474,12 +475,25 @@ inline void otevritKlavesou(Ruce& ruce, QWidget* okno, QWidget* seznam,
         krok(formular);
         return true;
     };
-    QApplication::setActiveWindow(okno);
-    seznam->setFocus();
-    QTest::keyClick(seznam, klavesa, modifikatory);
+    akce();
     vyckat([&] { return videno && !QApplication::activeModalWidget(); });
     ruce.odpoved = nullptr;
     ASSERT_TRUE(videno);
+}
+
+template <class Formular>
+inline void otevritKlavesou(Ruce& ruce, QWidget* okno, QWidget* seznam,
+                            const std::function<void(Formular*)>& krok, Qt::Key klavesa,
+                            Qt::KeyboardModifiers modifikatory = Qt::NoModifier)
+{
+    otevritAkci<Formular>(
+        ruce,
+        [&] {
+            QApplication::setActiveWindow(okno);
+            seznam->setFocus();
+            QTest::keyClick(seznam, klavesa, modifikatory);
+        },
+        krok);
 }
 
 // A sickness of the 2009 rules from `od` to `doDne` typed into the absence list by its code
