@@ -11,8 +11,13 @@
 #include "UrednikRuce.h"
 #include "UrednikVstup.h"
 #include "forms/CUiKDanpojDlg.h"
+#include "forms/CUiKOrgdataDlg.h"
+#include "forms/CUiKZdravpojFrm.h"
+#include "forms/OrgdataOvladace.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace minimalni_zaklad {
@@ -57,6 +62,26 @@ protected:
         EXPECT_EQ(doplatek, m.doplatek.isEmpty() ? QStringLiteral("?") : m.doplatek)
             << dane.join(u'\n').toStdString();
     }
+
+    // The health insurers' overview of the month created for the firm and printed to PDF: its
+    // text, without diacritics.
+    QString prehledZP(const QString& nazev) { return pdf(kFormulare, 4, nazev).join(u'\n'); }
+
+    // The figures of one insurer on the overview: the number of its insured, the sum of their
+    // bases and the premium.
+    static void porovnatPrehled(const QString& text, const QString& zkratka, int pocet,
+                                const QString& zaklad, const QString& pojistne)
+    {
+        for (const QString& radek : QStringList{
+                 QStringLiteral("Pocet zamestnancu pojistenych u %1: %2").arg(zkratka).arg(pocet),
+                 QStringLiteral("Uhrn vymerovacich zakladu zamestnancu pojistenych u %1: %2")
+                     .arg(zkratka, zaklad),
+                 QString(
+                     QStringLiteral("Vyse pojistneho - soucet pojistneho zamestnancu pojistenych u "
+                                    "ZP: ") +
+                     pojistne)})
+            EXPECT_TRUE(text.contains(radek)) << radek.toStdString() << "\n" << text.toStdString();
+    }
 };
 
 // Jitka Dlouhá, at half of the firm's 40-hour week, her declaration signed.
@@ -83,7 +108,8 @@ Osoba dlouha(const QString& zacatek)
 // The tax base adds the employer's premiums on her pay: health 13.5 % x 4 571 = 617.09 -> 618,
 // less her third 205.70 -> 206, 412; 4 571 + 1 143 + 412 = 6 126, up to 6 200, 15 % = 930, all
 // taken by the relief of 2011 (1 970). Net 4 571 - 298 - 356 = 3 917.
-// The insurer's overview of the month: one insured, the base 5 677, the premium 767.
+// The insurer's overview of the month: one insured, the base 5 677, the premium 767; the
+// social overview the base 4 571 and the premium 1 143 + 298 = 1 441.
 TEST_F(MinimalniZakladTest, AStartOnTheTenthLowersTheMinimumForTheDaysBeforeIt)
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, 2011)));
@@ -94,16 +120,12 @@ TEST_F(MinimalniZakladTest, AStartOnTheTenthLowersTheMinimumForTheDaysBeforeIt)
               QStringLiteral("356"), QStringLiteral("298"), QStringLiteral("6 126"),
               QStringLiteral("3 917")});
 
-    const QString zp = pdf(kFormulare, 4, QStringLiteral("vzp-01.PDF")).join(u'\n');
-    EXPECT_TRUE(zp.contains(QStringLiteral("Pocet zamestnancu pojistenych u VZP: 1")))
-        << zp.toStdString();
-    EXPECT_TRUE(
-        zp.contains(QStringLiteral("Uhrn vymerovacich zakladu zamestnancu pojistenych u VZP: "
-                                   "5 677")))
-        << zp.toStdString();
-    EXPECT_TRUE(zp.contains(QStringLiteral("Vyse pojistneho - soucet pojistneho zamestnancu "
-                                           "pojistenych u ZP: 767")))
-        << zp.toStdString();
+    porovnatPrehled(prehledZP(QStringLiteral("vzp-01.PDF")), QStringLiteral("VZP"), 1,
+                    QStringLiteral("5 677"), QStringLiteral("767"));
+    const QString cssz = pdf(kFormulare, 80, QStringLiteral("cssz-01.PDF")).join(u'\n');
+    EXPECT_TRUE(cssz.contains(
+        QStringLiteral("1. Pojistne na nemocenske a duchodove pojisteni 4 571 Kc 1 441 Kc")))
+        << cssz.toStdString();
 }
 
 // January 2010, a student whose insurance the state pays ("Nezaopatřené dítě", typed by the
@@ -111,7 +133,8 @@ TEST_F(MinimalniZakladTest, AStartOnTheTenthLowersTheMinimumForTheDaysBeforeIt)
 // apply to her. The salary 12 000 x 50 % = 6 000 is the health base; health 4.5 % x 6 000 =
 // 270, the whole premium 810. Social 6.5 % = 390, the employer's 25 % = 1 500; the employer's
 // health 810 - 270 = 540; the tax base 6 000 + 1 500 + 540 = 8 040, up to 8 100, 15 % = 1 215,
-// taken by the relief of 2010 (2 070). Net 6 000 - 390 - 270 = 5 340.
+// taken by the relief of 2010 (2 070). Net 6 000 - 390 - 270 = 5 340. The insurer's overview:
+// one insured, the base 6 000, the premium 810.
 TEST_F(MinimalniZakladTest, AStudentInsuredByTheStateHasNoMinimum)
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
@@ -138,6 +161,98 @@ TEST_F(MinimalniZakladTest, AStudentInsuredByTheStateHasNoMinimum)
               QStringLiteral("390"),
               QStringLiteral("8 040"),
               QStringLiteral("5 340")});
+    porovnatPrehled(prehledZP(QStringLiteral("vzp-01.PDF")), QStringLiteral("VZP"), 1,
+                    QStringLiteral("6 000"), QStringLiteral("810"));
+}
+
+// January 2010 (21 working days with 1 January, 84 hours at half time), the salary 12 000 at
+// half time and a sickness from Monday 11 to Wednesday 20 January typed into the absence list:
+// 8 of her shifts. The salary 6 000 x 13 / 21 = 3 714.29 -> 3 714. The ten days of the
+// incapacity do not count for the minimum base: 8 000 x 21 / 31 = 5 419.35 -> 5 419, the
+// top-up 5 419 - 3 714 = 1 705 (the wage compensation is no base). Health 4.5 % x 5 419 +
+// 9 % x 1 705 = 243.86 + 153.45 = 397.31 -> 398; social 6.5 % x 3 714 = 241.41 -> 242.
+TEST_F(MinimalniZakladTest, TheDaysOfASicknessLowerTheMinimum)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dlouha(QStringLiteral("1.1.2010")), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                        QStringLiteral("11.1.2010"), QStringLiteral("20.1.2010"),
+                                        QStringLiteral("7654321")));
+    const QStringList mzdy = seznam(44140);
+    const QStringList dane = seznam(44133);
+    porovnatBunky({
+        {&mzdy, QStringLiteral("Základní plat"), 4, QStringLiteral("3 714")},
+        {&dane, QStringLiteral("Zdravotní pojištění"), 1, QStringLiteral("5 419")},
+        {&dane, QStringLiteral("Zdravotní pojištění - Minimální vyměřovací základ"), 1,
+         QStringLiteral("1 705")},
+        {&dane, QStringLiteral("Zdravotní pojištění"), 6, QStringLiteral("398")},
+        {&dane, QStringLiteral("Sociální pojištění"), 6, QStringLiteral("242")},
+    });
+}
+
+// The firm from June 2010, her employment from 1 June at VZP, the salary 12 000 at half time,
+// 6 000 in June and in July (a monthly salary is not cut for the holidays of 5 and 6 July).
+// Each month the minimum base 8 000 tops 6 000 up by 2 000: health 4.5 % x 8 000 + 9 % x
+// 2 000 = 360 + 180 = 540, the whole premium 13.5 % x 8 000 = 1 080; social 6.5 % x 6 000 =
+// 390; the tax base 6 000 + 1 500 + 540 (810 less her third 270) = 8 040, taken by the relief;
+// net 6 000 - 390 - 540 = 5 070. June is reported to VZP; June paid out, in July the clerk
+// adds the insurer OZP with "Nový..." on her health insurance page, and July is reported to
+// OZP alone: one insured, 8 000 and 1 080 each.
+TEST_F(MinimalniZakladTest, AChangeOfInsurerFromJulyReportsEachMonthToItsInsurer)
+{
+    const Mesic mesic{QStringLiteral("6 000"), QStringLiteral("8 000"), QStringLiteral("2 000"),
+                      QStringLiteral("540"),   QStringLiteral("390"),   QStringLiteral("8 040"),
+                      QStringLiteral("5 070")};
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Červen"), CAoObdobi(6, 2010)));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dlouha(QStringLiteral("1.6.2010")), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
+    porovnat(mesic);
+    const QString cerven = prehledZP(QStringLiteral("zp-06.PDF"));
+    porovnatPrehled(cerven, QStringLiteral("VZP"), 1, QStringLiteral("8 000"),
+                    QStringLiteral("1 080"));
+    EXPECT_FALSE(cerven.contains(QStringLiteral("pojistenych u OZP"))) << cerven.toStdString();
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dlouhá")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKZdravpojFrm::kCmd));
+    auto* stranka = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(stranka, nullptr);
+    bool ulozeno = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (ulozeno || !dynamic_cast<CUiKOrgdataDlg*>(w))
+            return false;
+        ulozeno = true;
+        vybrat(w, orgdata::kIdPojistovna, QStringLiteral("Oborová"));
+        psat(w, orgdata::kIdMisto, QStringLiteral("Praha"));
+        psat(w, orgdata::kIdObec, QStringLiteral("Praha"));
+        psat(w, orgdata::kIdUlice, QStringLiteral("Roškotova"));
+        psat(w, orgdata::kIdCisloDomu, QStringLiteral("1225"));
+        psat(w, orgdata::kIdPsc, QStringLiteral("14000"));
+        psat(w, orgdata::kIdUcet, QStringLiteral("17271624"));
+        psat(w, orgdata::kIdUstav, QStringLiteral("0710"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    QApplication::setActiveWindow(okno());
+    QTest::mouseClick(tlacitko(stranka, CUiKZdravpojFrm::kIdNovy), Qt::LeftButton);
+    vyckat([&] { return ulozeno && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(ulozeno);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // Leaving the page stores the change of insurer from the month worked on.
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    porovnat(mesic);
+    const QString cervenec = prehledZP(QStringLiteral("zp-07.PDF"));
+    porovnatPrehled(cervenec, QStringLiteral("OZP"), 1, QStringLiteral("8 000"),
+                    QStringLiteral("1 080"));
+    EXPECT_FALSE(cervenec.contains(QStringLiteral("pojistenych u VZP: 1")))
+        << cervenec.toStdString();
 }
 
 } // namespace minimalni_zaklad
