@@ -16,6 +16,7 @@
 #include "forms/OrgdataOvladace.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -61,6 +62,25 @@ protected:
             bunka(dane, QStringLiteral("Zdravotní pojištění - Minimální vyměřovací základ"), 1);
         EXPECT_EQ(doplatek, m.doplatek.isEmpty() ? QStringLiteral("?") : m.doplatek)
             << dane.join(u'\n').toStdString();
+    }
+
+    // "Osoba za kterou platí zdravotní pojištění stát" typed by its code 3014 into the tax and
+    // insurance list: the reason picked by the start of its text, the period typed.
+    void vlozitStatniho(const QString& duvod, const QString& od, const QString& doDne)
+    {
+        CUiSeznamyView* dane = urednik::ukazat(okno(), CUiSeznamyView::kDane);
+        ASSERT_NE(dane, nullptr);
+        EXPECT_TRUE(
+            urednik::vlozitKodem(*m_ruce, okno(), dane, QStringLiteral("3014"), [&](QWidget* w) {
+                if (!dynamic_cast<CUiKDanpojDlg*>(w))
+                    return false;
+                vybrat(w, CUiKDanpojDlg::kIdDuvod1, duvod);
+                psat(w, CUiKDanpojDlg::kIdOd1, od);
+                psat(w, CUiKDanpojDlg::kIdDo1, doDne);
+                m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+                return true;
+            }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
     // The health insurers' overview of the month created for the firm and printed to PDF: its
@@ -141,19 +161,8 @@ TEST_F(MinimalniZakladTest, AStudentInsuredByTheStateHasNoMinimum)
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dlouha(QStringLiteral("1.1.2010")), false));
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
-    CUiSeznamyView* dane = urednik::ukazat(okno(), CUiSeznamyView::kDane);
-    ASSERT_NE(dane, nullptr);
-    EXPECT_TRUE(
-        urednik::vlozitKodem(*m_ruce, okno(), dane, QStringLiteral("3014"), [&](QWidget* w) {
-            if (!dynamic_cast<CUiKDanpojDlg*>(w))
-                return false;
-            vybrat(w, CUiKDanpojDlg::kIdDuvod1, QStringLiteral("(G,F)"));
-            psat(w, CUiKDanpojDlg::kIdOd1, QStringLiteral("1.1.2010"));
-            psat(w, CUiKDanpojDlg::kIdDo1, QStringLiteral("31.1.2010"));
-            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-            return true;
-        }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(vlozitStatniho(QStringLiteral("(G,F)"), QStringLiteral("1.1.2010"),
+                                           QStringLiteral("31.1.2010")));
     porovnat({QStringLiteral("6 000"),
               QStringLiteral("6 000"),
               {},
@@ -163,6 +172,45 @@ TEST_F(MinimalniZakladTest, AStudentInsuredByTheStateHasNoMinimum)
               QStringLiteral("5 340")});
     porovnatPrehled(prehledZP(QStringLiteral("vzp-01.PDF")), QStringLiteral("VZP"), 1,
                     QStringLiteral("6 000"), QStringLiteral("810"));
+}
+
+// January 2010 paid out with the top-up of the previous test's student, 2 000, her health
+// premium 540; in February the clerk learns that she has been a student since 1 January: he
+// goes back to January ("Návrat do Minulosti") and types the state-insured period from
+// 1 January with an open end there, then, back in February, types it for February too.
+// January's difference comes into February: the base -2 000 and her premium 270 - 540 = -270.
+// February itself has no minimum: health 4.5 % x 6 000 = 270. Net 6 000 - 390 - 270 + 270 =
+// 5 610. February's overview: the base 6 000 - 2 000 = 4 000, the premium 810 - 270 = 540.
+TEST_F(MinimalniZakladTest, AStudentTypedIntoTheClosedMonthGetsTheTopUpBack)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dlouha(QStringLiteral("1.1.2010")), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dlouhá")));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitStatniho(QStringLiteral("(G,F)"), QStringLiteral("1.1.2010"), QString()));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dlouhá")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitStatniho(QStringLiteral("(G,F)"), QStringLiteral("1.2.2010"), QString()));
+    const QStringList dane = seznam(44133);
+    const QStringList srazky = seznam(44134);
+    const QStringList leden =
+        dane.filter(QRegularExpression(QStringLiteral("^Zdravotní pojištění\\|.*1/2010$")));
+    EXPECT_TRUE(leden.contains(QStringLiteral("Zdravotní pojištění|-2 000|||||-270|1/2010")))
+        << dane.join(u'\n').toStdString();
+    porovnatBunky({
+        {&dane, QStringLiteral("Zdravotní pojištění"), 1, QStringLiteral("6 000")},
+        {&dane, QStringLiteral("Zdravotní pojištění"), 6, QStringLiteral("270")},
+        {&srazky, QStringLiteral("Částka k výplatě"), 2, QStringLiteral("5 610")},
+    });
+    porovnatPrehled(prehledZP(QStringLiteral("vzp-02.PDF")), QStringLiteral("VZP"), 1,
+                    QStringLiteral("4 000"), QStringLiteral("540"));
 }
 
 // January 2010 (21 working days with 1 January, 84 hours at half time), the salary 12 000 at
