@@ -12,6 +12,7 @@
 #include "UrednikVstup.h"
 #include "forms/CUiKDanpojDlg.h"
 #include "forms/CUiKOrgdataDlg.h"
+#include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKZdravpojFrm.h"
 #include "forms/OrgdataOvladace.h"
 
@@ -213,6 +214,26 @@ TEST_F(MinimalniZakladTest, AStudentTypedIntoTheClosedMonthGetsTheTopUpBack)
                     QStringLiteral("4 000"), QStringLiteral("540"));
 }
 
+// May 2011, a woman born on 15 May 1950 (birth number 505515/123, no children typed) at half
+// time from 1 May, the salary 6 000: 3 000. Her card gives the day she reaches the age of the
+// old-age pension, 15 May 2011, from which the minimum base does not apply: 14 of the 31 days
+// count, 8 000 x 14 / 31 = 3 612.90 -> 3 613, the top-up 613. Health 4.5 % x 3 613 + 9 % x
+// 613 = 162.59 + 55.17 = 217.76 -> 218; social 6.5 % x 3 000 = 195, the employer's 750; the
+// employer's health 405 less her third 135, 270; the tax base 3 000 + 750 + 270 = 4 020, up to
+// 4 100, 15 % = 615, taken by the relief of 2011. Net 3 000 - 195 - 218 = 2 587.
+TEST_F(MinimalniZakladTest, ThePensionAgeReachedInTheMonthEndsTheMinimum)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Květen"), CAoObdobi(5, 2011)));
+    Osoba osoba = dlouha(QStringLiteral("1.5.2011"));
+    osoba.rodneCislo = QStringLiteral("505515/123");
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("6000")));
+    porovnat({QStringLiteral("3 000"), QStringLiteral("3 613"), QStringLiteral("613"),
+              QStringLiteral("218"), QStringLiteral("195"), QStringLiteral("4 020"),
+              QStringLiteral("2 587")});
+}
+
 // January 2010 (21 working days with 1 January, 84 hours at half time), the salary 12 000 at
 // half time and a sickness from Monday 11 to Wednesday 20 January typed into the absence list:
 // 8 of her shifts. The salary 6 000 x 13 / 21 = 3 714.29 -> 3 714. The ten days of the
@@ -248,7 +269,8 @@ TEST_F(MinimalniZakladTest, TheDaysOfASicknessLowerTheMinimum)
 // 390; the tax base 6 000 + 1 500 + 540 (810 less her third 270) = 8 040, taken by the relief;
 // net 6 000 - 390 - 540 = 5 070. June is reported to VZP; June paid out, in July the clerk
 // adds the insurer OZP with "Nový..." on her health insurance page, and July is reported to
-// OZP alone: one insured, 8 000 and 1 080 each.
+// OZP alone: one insured, 8 000 and 1 080 each; July's list of the insured names her with
+// OZP, her premium 540 of the 1 080.
 TEST_F(MinimalniZakladTest, AChangeOfInsurerFromJulyReportsEachMonthToItsInsurer)
 {
     const Mesic mesic{QStringLiteral("6 000"), QStringLiteral("8 000"), QStringLiteral("2 000"),
@@ -301,6 +323,12 @@ TEST_F(MinimalniZakladTest, AChangeOfInsurerFromJulyReportsEachMonthToItsInsurer
                     QStringLiteral("1 080"));
     EXPECT_FALSE(cervenec.contains(QStringLiteral("pojistenych u VZP: 1")))
         << cervenec.toStdString();
+    const QString pojistenci = pdf(kFormulare, 100, QStringLiteral("zp-seznam-07.PDF")).join(u'\n');
+    for (const QString& radek :
+         {QStringLiteral("(1) Pracovni 8561150103 Dlouha Jitka 1 pomer 8 000 540 1 080"),
+          QStringLiteral("CELKEM: pojistenych osob: 1 8 000 540 1 080")})
+        EXPECT_TRUE(pojistenci.contains(radek)) << radek.toStdString() << "\n"
+                                                << pojistenci.toStdString();
 }
 
 } // namespace minimalni_zaklad
