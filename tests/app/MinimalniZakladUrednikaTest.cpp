@@ -17,6 +17,10 @@
 #include "forms/OrgdataOvladace.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -129,8 +133,9 @@ Osoba dlouha(const QString& zacatek)
 // The tax base adds the employer's premiums on her pay: health 13.5 % x 4 571 = 617.09 -> 618,
 // less her third 205.70 -> 206, 412; 4 571 + 1 143 + 412 = 6 126, up to 6 200, 15 % = 930, all
 // taken by the relief of 2011 (1 970). Net 4 571 - 298 - 356 = 3 917.
-// The insurer's overview of the month: one insured, the base 5 677, the premium 767; the
-// social overview the base 4 571 and the premium 1 143 + 298 = 1 441.
+// The insurer's overview of the month, printed and as its XML file: one insured, the base
+// 5 677, the premium 767; the social overview the base 4 571 and the premium 1 143 + 298 =
+// 1 441.
 TEST_F(MinimalniZakladTest, AStartOnTheTenthLowersTheMinimumForTheDaysBeforeIt)
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, 2011)));
@@ -143,6 +148,22 @@ TEST_F(MinimalniZakladTest, AStartOnTheTenthLowersTheMinimumForTheDaysBeforeIt)
 
     porovnatPrehled(prehledZP(QStringLiteral("vzp-01.PDF")), QStringLiteral("VZP"), 1,
                     QStringLiteral("5 677"), QStringLiteral("767"));
+    // "Export do XML" writes the month's folder with a file for each insurer.
+    const QString slozka = exportovat(CUiVSestavView::kCmdExportXml, 4);
+    QDirIterator soubory(slozka, {QStringLiteral("*.XML")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    ASSERT_TRUE(soubory.hasNext()) << slozka.toStdString();
+    QFile soubor(soubory.next());
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << soubor.fileName().toStdString();
+    QDomDocument prehled;
+    ASSERT_TRUE(prehled.setContent(&soubor));
+    const auto prvek = [&](const char* jmeno) {
+        return prehled.documentElement().firstChildElement(QLatin1String(jmeno)).text();
+    };
+    EXPECT_EQ(prvek("employees"), QStringLiteral("1"));
+    EXPECT_EQ(prvek("totalBase"), QStringLiteral("5677.00"));
+    EXPECT_EQ(prvek("totalInsurance"), QStringLiteral("767.00"));
+    EXPECT_FALSE(soubory.hasNext()) << soubory.next().toStdString();
     const QString cssz = pdf(kFormulare, 80, QStringLiteral("cssz-01.PDF")).join(u'\n');
     EXPECT_TRUE(cssz.contains(
         QStringLiteral("1. Pojistne na nemocenske a duchodove pojisteni 4 571 Kc 1 441 Kc")))
