@@ -170,38 +170,75 @@ TEST_F(MinimalniZakladTest, AStartOnTheTenthLowersTheMinimumForTheDaysBeforeIt)
         << cssz.toStdString();
 }
 
-// January 2010, a student whose insurance the state pays ("Nezaopatřené dítě", typed by the
-// code 3014 into the tax and insurance list for the whole month): the minimum base does not
-// apply to her. The salary 12 000 x 50 % = 6 000 is the health base; health 4.5 % x 6 000 =
-// 270, the whole premium 810. Social 6.5 % = 390, the employer's 25 % = 1 500; the employer's
-// health 810 - 270 = 540; the tax base 6 000 + 1 500 + 540 = 8 040, up to 8 100, 15 % = 1 215,
-// taken by the relief of 2010 (2 070). Net 6 000 - 390 - 270 = 5 340. The insurer's overview:
-// one insured, the base 6 000, the premium 810.
-TEST_F(MinimalniZakladTest, AStudentInsuredByTheStateHasNoMinimum)
+// January 2010, two students whose insurance the state pays ("Nezaopatřené dítě", typed by the
+// code 3014 into the tax and insurance list), each at half time.
+// Jitka Dlouhá, a student the whole month, the salary 12 000: the minimum base does not apply
+// to her. 12 000 x 50 % = 6 000 is the health base; health 4.5 % x 6 000 = 270, the whole
+// premium 810. Social 6.5 % = 390, the employer's 25 % = 1 500; the employer's health 810 - 270
+// = 540; the tax base 6 000 + 1 500 + 540 = 8 040, up to 8 100, 15 % = 1 215, taken by the
+// relief of 2010 (2 070). Net 6 000 - 390 - 270 = 5 340.
+// Eva Krátká, a student until 15 January, the salary 6 000: 3 000. The minimum base counts the
+// 16 days from the 16th: 8 000 x 16 / 31 = 4 129.03 -> 4 129, the top-up 1 129. Health 4.5 % x
+// 4 129 + 9 % x 1 129 = 185.81 + 101.61 = 287.42 -> 288, the whole premium 557.42 -> 558;
+// social 195, the employer's 750; the tax base 3 000 + 750 + 270 (405 less 135) = 4 020. Net
+// 3 000 - 195 - 288 = 2 517.
+// The insurer's overview: two insured, the bases 6 000 + 4 129 = 10 129, the premiums 810 + 558
+// = 1 368.
+TEST_F(MinimalniZakladTest, StudentsInsuredByTheStateHaveNoMinimumForTheirDays)
 {
+    struct Student
+    {
+        Osoba osoba;
+        QString plat, doDne;
+        Mesic mesic;
+    };
+    Osoba kratka = dlouha(QStringLiteral("1.1.2010"));
+    kratka.rodneCislo = QStringLiteral("875420/0015");
+    kratka.osobniCislo = QStringLiteral("4");
+    kratka.prijmeni = QStringLiteral("Krátká");
+    kratka.jmeno = QStringLiteral("Eva");
+    const Student studenti[] = {
+        {dlouha(QStringLiteral("1.1.2010")),
+         QStringLiteral("12000"),
+         QStringLiteral("31.1.2010"),
+         {QStringLiteral("6 000"),
+          QStringLiteral("6 000"),
+          {},
+          QStringLiteral("270"),
+          QStringLiteral("390"),
+          QStringLiteral("8 040"),
+          QStringLiteral("5 340")}},
+        {kratka,
+         QStringLiteral("6000"),
+         QStringLiteral("15.1.2010"),
+         {QStringLiteral("3 000"), QStringLiteral("4 129"), QStringLiteral("1 129"),
+          QStringLiteral("288"), QStringLiteral("195"), QStringLiteral("4 020"),
+          QStringLiteral("2 517")}},
+    };
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dlouha(QStringLiteral("1.1.2010")), false));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
-    ASSERT_NO_FATAL_FAILURE(vlozitStatniho(QStringLiteral("(G,F)"), QStringLiteral("1.1.2010"),
-                                           QStringLiteral("31.1.2010")));
-    porovnat({QStringLiteral("6 000"),
-              QStringLiteral("6 000"),
-              {},
-              QStringLiteral("270"),
-              QStringLiteral("390"),
-              QStringLiteral("8 040"),
-              QStringLiteral("5 340")});
-    porovnatPrehled(prehledZP(QStringLiteral("vzp-01.PDF")), QStringLiteral("VZP"), 1,
-                    QStringLiteral("6 000"), QStringLiteral("810"));
+    for (const Student& s : studenti) {
+        SCOPED_TRACE(s.osoba.prijmeni.toStdString());
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(s.osoba, false));
+        ASSERT_NO_FATAL_FAILURE(
+            urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), s.plat));
+        ASSERT_NO_FATAL_FAILURE(
+            vlozitStatniho(QStringLiteral("(G,F)"), QStringLiteral("1.1.2010"), s.doDne));
+    }
+    for (const Student& s : studenti) {
+        SCOPED_TRACE(s.osoba.prijmeni.toStdString());
+        ASSERT_NO_FATAL_FAILURE(nacist(s.osoba.prijmeni));
+        porovnat(s.mesic);
+    }
+    porovnatPrehled(prehledZP(QStringLiteral("vzp-01.PDF")), QStringLiteral("VZP"), 2,
+                    QStringLiteral("10 129"), QStringLiteral("1 368"));
 }
 
-// January 2010 paid out with the top-up of the previous test's student, 2 000, her health
-// premium 540; in February the clerk learns that she has been a student since 1 January: he
-// goes back to January ("Návrat do Minulosti") and types the state-insured period from
-// 1 January with an open end there, then, back in February, types it for February too.
-// January's difference comes into February: the base -2 000 and her premium 270 - 540 = -270.
-// February itself has no minimum: health 4.5 % x 6 000 = 270. Net 6 000 - 390 - 270 + 270 =
+// Jitka Dlouhá's January 2010 paid out as an ordinary employee: the salary 12 000 at half time,
+// 6 000, topped up by 2 000, her health premium 540; in February the clerk learns that she has been
+// a student since 1 January: he goes back to January ("Návrat do Minulosti") and types the
+// state-insured period from 1 January with an open end there, then, back in February, types it for
+// February too. January's difference comes into February: the base -2 000 and her premium 270 - 540
+// = -270. February itself has no minimum: health 4.5 % x 6 000 = 270. Net 6 000 - 390 - 270 + 270 =
 // 5 610. February's overview: the base 6 000 - 2 000 = 4 000, the premium 810 - 270 = 540.
 TEST_F(MinimalniZakladTest, AStudentTypedIntoTheClosedMonthGetsTheTopUpBack)
 {
