@@ -12,7 +12,6 @@
 #include "UrednikVstup.h"
 #include "forms/CUiKDanpojDlg.h"
 #include "forms/CUiKOrgdataDlg.h"
-#include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKZdravpojFrm.h"
 #include "forms/OrgdataOvladace.h"
 
