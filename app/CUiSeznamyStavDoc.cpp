@@ -151,11 +151,17 @@ void CUiSeznamyStavDoc::PrikazDokumentu(int prikaz)
     CZulpasList* seznam =
         m_pPohled ? static_cast<CZulpasList*>(m_pPohled) : static_cast<CZulpasList*>(m_pPrumery);
     QWidget* okno = seznam ? static_cast<QWidget*>(seznam) : m_pListek;
-    if (prikaz > CUiSeznamyView::kPrikazSlozka && prikaz < 60000 && okno) {
-        const qint16 pomer = m_pPohled    ? m_pPohled->GetPomerVlozeni()
-                             : m_pPrumery ? m_pPrumery->GetPomerVlozeni()
-                                          : m_pListek->GetPomerVlozeni();
-        const quint16 kod = quint16(prikaz - CUiSeznamyView::kPrikazSlozka);
+    // The state-insured person (3014) heads its tax group, so its entry comes as 60000 + code;
+    // it is the one head the clerk types, and it belongs to the employee, not to a relation.
+    constexpr int kStatPojistenec = 60000 + 3014;
+    const bool statPojistenec = prikaz == kStatPojistenec;
+    if (((prikaz > CUiSeznamyView::kPrikazSlozka && prikaz < 60000) || statPojistenec) && okno) {
+        const qint16 pomer = statPojistenec ? qint16(0)
+                             : m_pPohled    ? m_pPohled->GetPomerVlozeni()
+                             : m_pPrumery   ? m_pPrumery->GetPomerVlozeni()
+                                            : m_pListek->GetPomerVlozeni();
+        const quint16 kod =
+            statPojistenec ? quint16(3014) : quint16(prikaz - CUiSeznamyView::kPrikazSlozka);
         const int vysledek =
             OtevritNovouPolozku(kod, quint16(pomer), okno->window(), m_doc.GetKontext());
         // A confirmed new advance or deduction is the row its list shows selected afterwards.
