@@ -75,6 +75,97 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ulozitMedium());
     }
 
+    // "Číselníky" → "Platební média", Insert, the layout "MULTI-CASH": name MC, files MC.TXT in
+    // the folder `slozka`, currency CZK, fields separated by ";", and a body line of the clerk's
+    // fields, each added with "Detail": the payee's account as typed in 17 places filled with
+    // blanks on the right, his bank in 4 and the variable symbol in 10 and the constant symbol
+    // in 4 places filled with zeros on the left, the amount in 15 places filled with blanks on
+    // the left, and the name in no fixed width, which ends the line.
+    void definovatMultiCash(const QString& slozka)
+    {
+        CUiKPmediaFrm* formular = nullptr;
+        ASSERT_NO_FATAL_FAILURE(formular = noveMedium(QStringLiteral("MULTI-CASH")));
+        ASSERT_NE(formular, nullptr);
+        psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("MC"));
+        psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
+        psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("TXT"));
+        psat(formular, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Pila"));
+        psat(formular, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("0710"));
+        psat(formular, CUiKPmediaFrm::kIdKmen, QStringLiteral("MC"));
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(formular, CBoKPmediaWiz::kIdOddelovac, QStringLiteral("  ;")));
+        ASSERT_NO_FATAL_FAILURE(slozkaMedia(formular, slozka));
+        const struct
+        {
+            QString navesti, delka, zarovnani;
+            bool konec;
+        } kPole[] = {
+            {QStringLiteral("Příjemce - zadaný účet"), QStringLiteral("17"),
+             QStringLiteral("Mezery vpravo"), false},
+            {QStringLiteral("Příjemce - číslo banky"), QStringLiteral("4"),
+             QStringLiteral("Nuly vlevo"), false},
+            {QStringLiteral("Příjemce - var.  symbol"), QStringLiteral("10"),
+             QStringLiteral("Nuly vlevo"), false},
+            {QStringLiteral("Příjemce - konst. symbol"), QStringLiteral("4"),
+             QStringLiteral("Nuly vlevo"), false},
+            {QStringLiteral("Částka"), QStringLiteral("15"), QStringLiteral("Mezery vlevo"), false},
+            {QStringLiteral("Příjmení, jméno"), QStringLiteral("30"), QString(), true},
+        };
+        for (const auto& p : kPole) {
+            SCOPED_TRACE(p.navesti.toStdString());
+            int dialogu = 0;
+            m_ruce->odpoved = [&](QWidget* w) {
+                auto* dialog = dynamic_cast<CUiKVetnapolozkaDlg*>(w);
+                if (!dialog || dialogu > 0)
+                    return false;
+                ++dialogu;
+                vybrat(dialog, CBoKVetnapolozkaWiz::kIdNavesti, p.navesti);
+                psat(dialog, CBoKVetnapolozkaWiz::kIdDelka, p.delka);
+                // A new field has a fixed width: the name's is unticked.
+                const auto zaskrtnout = [&](int id) {
+                    QAbstractButton* box = tlacitko(dialog, id);
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+                };
+                if (p.zarovnani.isEmpty())
+                    zaskrtnout(CBoKVetnapolozkaWiz::kIdPevnaDelka);
+                else
+                    vybrat(dialog, CBoKVetnapolozkaWiz::kIdZarovnaniExportu, p.zarovnani);
+                if (p.konec)
+                    zaskrtnout(CBoKVetnapolozkaWiz::kIdCrLf);
+                psat(dialog, CBoKVetnapolozkaWiz::kIdNadpis, p.delka);
+                m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+                return true;
+            };
+            QApplication::setActiveWindow(okno());
+            QTest::mouseClick(tlacitko(formular, CUiKPmediaFrm::kIdDetail), Qt::LeftButton);
+            vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+            m_ruce->odpoved = nullptr;
+            ASSERT_EQ(dialogu, 1) << m_ruce->zpravy.join(u'|').toStdString();
+        }
+        EXPECT_EQ(formular->GetSeznam()->topLevelItemCount(), 6);
+        // "Návrat" before the code the bank gave the firm is typed: the form names it, and the
+        // clerk keeps the form to type it.
+        QStringList otazky;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->button(QMessageBox::No))
+                return false;
+            otazky << box->text();
+            m_ruce->stisknout(box->button(QMessageBox::No));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+        vyckat([&] { return otazky.size() == 1 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_EQ(otazky.size(), 1);
+        EXPECT_EQ(m_ruce->zpravy, QStringList{QStringLiteral(
+                                      "Údaj je nutné zadat: Pevná část bezpečnostního kódu")});
+        ASSERT_EQ(okno()->GetViewWidget(), formular);
+        psat(formular, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("K77"));
+        ASSERT_NO_FATAL_FAILURE(ulozitMedium());
+    }
+
     // The firm with Dvořák's January salary of 25 000, the medium `definovat` defines, the
     // month's payment orders and, with `vytvoritMedium`, the medium's entry of "Platební média"
     // created.
@@ -587,6 +678,36 @@ TEST_F(MediumKpcOknoTest, ANameTypedWithBlanksAndCzechLettersGoesIntoANewFolder)
     exportovatKpc(nazev, slozka);
     EXPECT_EQ(QDir(slozka).entryList(QDir::Files).size(), 2);
     EXPECT_EQ(obsah(QDir(slozka).filePath(nazev)), prvni);
+}
+
+// The same month in a medium of the clerk's own layout ("MULTI-CASH", `definovatMultiCash`):
+// one line per order, each field brought to its width as the clerk set it, each followed by the
+// separator ";" and the line by CR LF, the name in the Windows code page. By hand: the net
+// 13 225 to 35-1234567899 at 0300 with no symbols; 3 000 to 123 at 2010; 1 000 to 2000145399
+// at 0100 with the symbols 7501041231 and 558.
+TEST_F(MediumKpcOknoTest, TheClerksAccountsAndSymbolsReachAMediumOfHisOwnLayout)
+{
+    const QString slozka = m_folder.file(QStringLiteral("mc"));
+    ASSERT_NO_FATAL_FAILURE(pripravit([&] {
+        ASSERT_NO_FATAL_FAILURE(zadatUcty());
+        ASSERT_NO_FATAL_FAILURE(definovatMultiCash(slozka));
+    }));
+    const QString hlaseni = exportovatKpc();
+    const QByteArray data = obsah(QDir(slozka).filePath(QStringLiteral("MC.TXT")));
+    ASSERT_TRUE(data.endsWith(";\r\n")) << data.data() << hlaseni.toStdString();
+    const QList<QByteArray> radky = data.chopped(2).split('\n');
+    ASSERT_EQ(radky.size(), 6) << data.data();
+    const QByteArray jmeno = "Dvo\xF8\xE1k";
+    for (const QByteArray& ocekavana :
+         {QByteArray("35-1234567899    ;0300;0000000000;0000;      13 225,00;"),
+          QByteArray("123              ;2010;0000000000;0000;       3 000,00;"),
+          QByteArray("2000145399       ;0100;7501041231;0558;       1 000,00;")}) {
+        const auto radek = std::find_if(radky.begin(), radky.end(), [&](const QByteArray& r) {
+            return r.startsWith(ocekavana);
+        });
+        ASSERT_NE(radek, radky.end()) << ocekavana.data() << " in\n" << data.data();
+        EXPECT_TRUE(radek->mid(ocekavana.size()).startsWith(jmeno)) << radek->data();
+    }
 }
 
 } // namespace
