@@ -118,6 +118,11 @@ public:
     void OnRClickPolozky(const QPoint& bod);
     void SetSpustitMenu(std::function<void(QMenu&)> spustit) { m_spustitMenu = std::move(spustit); }
 
+protected:
+    // A required entry left empty (the client, the branch, the code the bank gave the firm) is
+    // named when the form is left: the question alone would not say why it cannot be stored.
+    bool IsPrazdneOznamovano() const override { return true; }
+
 private:
     void NovaPolozka(quint8 skupina);
     QString NazevTypu() const;

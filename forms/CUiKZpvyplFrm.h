@@ -76,6 +76,11 @@ public:
     void OnPrijemce();
     void OnPrijemceDruh(int prikaz);
 
+protected:
+    // The account, bank or town that the chosen way of payment needs is named when it is left
+    // empty: in the new-employee sequence nothing else would say why "Pokračovat" stays.
+    bool IsPrazdneOznamovano() const override { return true; }
+
 private:
     CBoKontrolaMapa<CBoKSrazkaWiz> m_mapa;
     QPushButton* m_prijemce = nullptr;
