@@ -341,7 +341,8 @@ private:
 // computation reads everything anew. When another record comes first, or the employee is
 // closed, the noted recomputation runs then, with the person data as they stood when it was
 // asked for (the computation reads the education from them), so that the month comes out as it
-// would have at once.
+// would have at once. The same for the recomputation that a relation record (17) asks for,
+// which the relation's working-time record (18) after it covers with its own.
 class ImportDatPrepocet
 {
 public:
@@ -350,30 +351,68 @@ public:
     // Before the record `id` of the open employee is applied.
     void PredVetou(int id)
     {
-        if (m_stroj.IsPrepocetOdlozen() && id != 3 && id != 4 && id != 5 && id != 45)
+        if (!m_stroj.IsPrepocetOdlozen()) {
+            // Covered by a computation of the month since.
+            m_pomer.reset();
+            m_osoba.reset();
+            return;
+        }
+        if (m_pomer ? (id != 18 || std::exchange(m_pomer->uvazek, true))
+                    : (id != 3 && id != 4 && id != 5 && id != 45))
             Dokoncit();
     }
 
     // The pay-out record applied with its recomputation deferred (`zapsat`).
     int Odlozit(const std::function<int()>& zapsat)
     {
+        m_pomer.reset();
         m_stroj.SetOdlozenyPrepocet(true);
         const auto konec = qScopeGuard([this] { m_stroj.SetOdlozenyPrepocet(false); });
         const int kod = zapsat();
         if (m_stroj.IsPrepocetOdlozen())
             m_osoba = m_stroj.m_person;
-        // Only the month the insurer's record recomputes can be covered by it.
-        if (m_stroj.GetPracMes() == nullptr ||
-            !m_stroj.IsPrepocetOdlozenMesic(*m_stroj.GetPracMes()))
-            Dokoncit();
+        pokrytoVetou();
+        return kod;
+    }
+
+    // The relation record of an existing relation applied with its recomputation deferred
+    // (`zapsat`), then the holiday figures of the year `rok` that the record `veta` carries put
+    // into the relation (`cislo`): the relation's working-time record, which follows it,
+    // computes the same month again with both and covers it, and nothing between them reads
+    // what the computation gives. Not covered, the noted computation runs as it would have at
+    // once, before the record's holiday figures, which are put in again after it.
+    int OdlozitPomer(const std::function<int()>& zapsat, const std::function<quint16()>& cislo,
+                     quint16 rok, const CAoVeta& veta)
+    {
+        m_osoba.reset();
+        m_stroj.SetOdlozenyPrepocet(true);
+        const auto konec = qScopeGuard([this] { m_stroj.SetOdlozenyPrepocet(false); });
+        const int kod = zapsat();
+        PomerPredtim predtim{0, rok, std::nullopt, veta};
+        if (CAoPracPomerS* pomer = kod == 0 ? m_stroj.GetPomer(cislo()) : nullptr) {
+            predtim.cislo = pomer->cislo_pp;
+            if (const auto it = pomer->dovRoky.find(rok); it != pomer->dovRoky.end())
+                predtim.radek = it->second;
+            CBoKXPomerWiz::ImportDovolena(*pomer, rok, veta);
+        }
+        if (m_stroj.IsPrepocetOdlozen())
+            m_pomer = std::move(predtim);
+        pokrytoVetou();
         return kod;
     }
 
     // The noted recomputation run, if one is noted still.
     void Dokoncit()
     {
+        std::optional<PomerPredtim> pomer = std::exchange(m_pomer, std::nullopt);
         if (!m_stroj.IsPrepocetOdlozen()) {
             m_osoba.reset();
+            return;
+        }
+        if (pomer) {
+            // Its questions stay, as those of the record that asked for it did.
+            m_osoba.reset();
+            dokoncitPomer(*pomer);
             return;
         }
         if (m_osoba) {
@@ -389,8 +428,44 @@ public:
     }
 
 private:
+    // The relation whose holiday row of the year the relation record changed after asking
+    // for the recomputation (0: none), the row as it stood before (none: there was none), and
+    // the record.
+    struct PomerPredtim
+    {
+        quint16 cislo = 0;
+        quint16 rok = 0;
+        std::optional<CAoPomerDovRok> radek;
+        CAoVeta veta;
+        bool uvazek = false; // its working-time record has come
+    };
+
+    // Only the month the next record recomputes can be covered by it.
+    void pokrytoVetou()
+    {
+        if (m_stroj.GetPracMes() == nullptr ||
+            !m_stroj.IsPrepocetOdlozenMesic(*m_stroj.GetPracMes()))
+            Dokoncit();
+    }
+
+    // The relation record's noted computation with the relation's holiday row of the year as
+    // it stood before the record, then the record's holiday figures put in again.
+    void dokoncitPomer(const PomerPredtim& predtim)
+    {
+        CAoPracPomerS* pomer = predtim.cislo ? m_stroj.GetPomer(predtim.cislo) : nullptr;
+        if (pomer) {
+            pomer->dovRoky.erase(predtim.rok);
+            if (predtim.radek)
+                pomer->dovRoky.emplace(predtim.rok, *predtim.radek);
+        }
+        m_stroj.DokoncitOdlozenyPrepocet();
+        if (pomer)
+            CBoKXPomerWiz::ImportDovolena(*pomer, predtim.rok, predtim.veta);
+    }
+
     CBoMzdyStroj& m_stroj;
     std::optional<CAoPerson> m_osoba; // the person data when the recomputation was noted
+    std::optional<PomerPredtim> m_pomer;
 };
 
 int CZulpas40Doc::OdmitnoutVetu(int kod, const QString& radek, CAoImportLog& log,
@@ -733,8 +808,10 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         // A key that names no relation of the employee makes a new one, unless the employee
         // has relations that may be the same: then the clerk decides. "$" names the current
         // relation only when the clerk asked to combine the relations' data.
+        bool stavajici = false;
         if (pomer && (klic.startsWith(u':') || pomer->pompopis == klic ||
                       (klic == u"$" && m_volbyPomeru.kombinovat))) {
+            stavajici = true;
             wiz.LoadPomer(stroj, pomer);
             wiz.LoadFromVeta(veta, &m_importParam);
         } else if (klicPomeru.startsWith(u':')) {
@@ -746,10 +823,16 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
                    kod >= 0) {
             return kod;
         }
+        const quint16 rok = m_stav->GetAktualni().rok;
+        // Only a relation the employee has: a new one gets the calendar its working-time
+        // record reads from the computation.
+        if (m_importPrepocet && stavajici && stroj.GetStav() == CBoMzdyStroj::kStavHotovo)
+            return m_importPrepocet->OdlozitPomer([&] { return UlozitKontroler(wiz, radek, log); },
+                                                  [&] { return wiz.GetCisloPP(); }, rok, veta);
         const int kod = UlozitKontroler(wiz, radek, log);
         if (kod == 0)
             if (CAoPracPomerS* ulozeny = stroj.GetPomer(wiz.GetCisloPP()))
-                CBoKXPomerWiz::ImportDovolena(*ulozeny, m_stav->GetAktualni().rok, veta);
+                CBoKXPomerWiz::ImportDovolena(*ulozeny, rok, veta);
         return kod;
     }
     case 18: {

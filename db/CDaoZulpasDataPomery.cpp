@@ -144,7 +144,8 @@ bool NactiPomery(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma, qin
 bool CDaoZulpasDataPracovnik::LoadPomery(qint32 firma, qint32 pracovnik,
                                          CBoMzdyStrojPrijemce& stroj)
 {
-    return NactiPomery(celek(), tabulkaPomeru(), firma, pracovnik, stroj, false);
+    return NactiPomery(celek(), tabulkaPomeru(), firma, pracovnik, stroj,
+                       CistPoRadcichBezBloku(celek()));
 }
 
 bool CDaoZulpasDataPracovnik::LoadPomeryZuzene(qint32 firma, qint32 pracovnik,

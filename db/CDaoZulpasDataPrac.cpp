@@ -15,6 +15,7 @@
 #include "db/DaoErrorReport.h"
 #include "db/DataServiceHelpers.h"
 #include "db/DataSqlNames.h"
+#include "db/RadkyPracovnikaZalohou.h"
 #include "db/recordsets/PracRecordsets.h"
 #include "db/recordsets/ReldpRecordsets.h"
 
@@ -248,7 +249,8 @@ void NastavPocitaneObdobi(CDaoZulpasData& data, const CDaoRowValues& key, const 
 
 void CDaoZulpasDataPracovnik::LoadPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
 {
-    NactiPracovnika(celek(), tabulkaPracovniku(), firma, pracovnik, stroj, false);
+    NactiPracovnika(celek(), tabulkaPracovniku(), firma, pracovnik, stroj,
+                    CistPoRadcichBezBloku(celek()));
 }
 
 void CDaoZulpasDataPracovnik::LoadPracZuzene(qint32 firma, qint32 pracovnik,

@@ -374,7 +374,7 @@ void CDaoZulpasDataPracovnik::LoadPrijmyMes(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_MES", "pracovnik_id", firma, pracovnik))
         return;
     NactiRadkyPracovnika<CDaoPrijmyMes>(
-        celek(), prijmyMes(), firma, pracovnik, false,
+        celek(), prijmyMes(), firma, pracovnik, CistPoRadcichBezBloku(celek()),
         [&stroj](const CAoPrijmyMesS& prijem) { stroj.AddPrijemMes(prijem); });
 }
 

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
 
 #include <QtGlobal>
+
+// Whether the full load of an employee's rows reads them row by row: so when no block of
+// employees reads them ahead (CDaoZdrojRadku), as then each of them is stepped to once from
+// the database and made into its record at once, with no row of values gathered first.
+inline bool CistPoRadcichBezBloku(CDaoZulpasData& data)
+{
+    return data.GetDatabase().GetZdrojRadku() == nullptr;
+}
 
 // Hands each of the employee's rows of the table (by its "pracovnik_id") to `pridat`, read
 // through the table's binding (`poRadcich` straight from the database, one row at a time);

@@ -4,6 +4,8 @@
 
 #include "TriPracovniciFixture.h"
 #include "common/CAoDanRok.h"
+#include "common/CAoObdobiInline.h"
+#include "common/CAoPracPomerS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
@@ -192,4 +194,42 @@ TEST_F(VymenaZpetTest, EveryRecordOfTheEmployeeExportComesBackFromItsOwnFile)
         return p.mid(3, 9);
     };
     EXPECT_EQ(pole18(zpet), pole18(soubor));
+}
+
+// A relation record without the working-time record after it: the month is computed as the
+// record asks, before the holiday figures it carries are put into the relation's year, which
+// keeps them. Adam's own relation record with 16 days of other holiday (field 29).
+TEST_F(VymenaZpetTest, ARelationRecordAloneComputesTheMonthBeforeItsHolidayFigures)
+{
+    CBoMzdyStroj& s = stroj();
+    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0], true), 0);
+    const QStringList vety = exportovane();
+    const quint16 mesic = GetObdobiKod(s.GetPracMes()->GetObdobi());
+    const CAoPracPomerS* pomer = s.GetPomer(1);
+    ASSERT_NE(pomer, nullptr);
+    const auto rokPredtim = pomer->dovRoky.find(m_rok);
+    const qint16 jinaPredtim = rokPredtim != pomer->dovRoky.end() ? rokPredtim->second.jina : 0;
+    s.ClosePracovnik();
+    ASSERT_NE(jinaPredtim, 16);
+
+    QStringList pole =
+        vety.filter(QRegularExpression(QStringLiteral("^@17\\|"))).value(0).split(u'|');
+    ASSERT_GT(pole.size(), 33);
+    pole[29] = QStringLiteral("16");
+    const QString cesta = m_folder.file("pomer.txt");
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(cesta, {pole.join(u'|')}));
+    ASSERT_TRUE(importovatBezPrepoctu(cesta));
+    const QStringList log = importLog("pomer.log");
+    EXPECT_TRUE(log.filter(QStringLiteral("Error")).isEmpty()) << log.join(u'\n').toStdString();
+
+    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0], true), 0);
+    pomer = s.GetPomer(1);
+    ASSERT_NE(pomer, nullptr);
+    const auto rok = pomer->dovRoky.find(m_rok);
+    ASSERT_NE(rok, pomer->dovRoky.end());
+    EXPECT_EQ(rok->second.jina, 16);
+    const auto mesicPo = pomer->dovRadky.find(mesic);
+    ASSERT_NE(mesicPo, pomer->dovRadky.end());
+    EXPECT_EQ(mesicPo->second.jina, jinaPredtim);
+    s.ClosePracovnik();
 }
