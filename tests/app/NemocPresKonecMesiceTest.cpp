@@ -86,16 +86,17 @@ protected:
             .arg(dan(5099));
     }
 
-    void zadatNemoc(const QString& od, const QString& doDne)
+    void zadatNemoc(const QString& od, const QString& doDne,
+                    const QString& prijmeni = QStringLiteral("Absolon"))
     {
-        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(prijmeni));
         ASSERT_NO_FATAL_FAILURE(urednik::vlozitNemoc09(*m_ruce, okno(), od, doDne));
         ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
-    void uzavritAOtevrit()
+    void uzavritAOtevrit(const QString& prijmeni = QStringLiteral("Absolon"))
     {
         ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
-        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(prijmeni));
     }
 };
 
@@ -277,6 +278,92 @@ TEST_F(NemocPresRokTest, AContinuationTypedInTheNewYearKeepsTheAverageOfItsStart
     EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.1-2.1"), QStringLiteral("3.1-15.1")}));
     EXPECT_EQ(plat(), 9524);
     EXPECT_EQ(vysledek(), QStringLiteral("10030 620 429 0 8981"));
+}
+
+// Two incapacities that began in December 2010 and run on into 2011, the year the employer's
+// period grew from 14 to 21 calendar days for an incapacity that begins from 1 January 2011
+// (Labour Code section 192 (1) as act 347/2010 Coll. worded it); one that began before keeps
+// the 14 days of the day it began. The firm from January 2010, January to November closed, every
+// employee on 60 000 a month; the clerk types both sicknesses whole in December.
+// The average of the third quarter of 2010: 180 000 over the hours worked, July 20 shifts (5 and
+// 6 July holidays), August 22, September 21 (28 September a holiday), 63 x 8 = 504 h: 357.142,
+// 357.14. It is reduced by the limits of the year of each month's days, to the hundredth:
+// - 2010 (138.43, 207.55, 414.93): 0.9 x 138.43 + 0.6 x 69.12 + 0.3 x 149.59 = 124.587 +
+//   41.472 + 44.877 = 210.936, 210.94; 60 % of it 126.564 an hour;
+// - 2011 (146.65, 219.98, 439.95): 0.9 x 146.65 + 0.6 x 73.33 + 0.3 x 137.16 = 131.985 +
+//   43.998 + 41.148 = 217.131, 217.13; 60 % of it 130.278 an hour.
+// December 2010: fund 23 shifts with 24 December, a holiday on a Friday; a holiday the
+// compensation pays is cut from the salary like the sick shifts. January 2011: 21 shifts (1
+// January a Saturday). The tax credit of 2011 is 1 970 a month.
+class NemocDoRoku2011Test : public NemocPresKonecMesiceTest
+{
+protected:
+    NemocDoRoku2011Test() { m_mesicu = 11; }
+    qint32 mesicniPlat() const override { return 6000000; }
+};
+
+// Absolon ill from Monday 20 December 2010 to Friday 14 January 2011. 20 to 22 December wait;
+// 23, 24 and 27 to 31 December paid, 7 shifts, 56 h x 126.564 = 7 087.58, 7 088. The salary
+// 60 000 x 13 / 23 = 33 913.04, 33 913; gross 41 001; social 2 204.35, 2 205; health 1 526.09,
+// 1 527; employer 8 478.25, 8 479 and 3 052.17, 3 053; the advance's base 33 913 + 7 088 +
+// 8 479 + 3 053 = 52 533, 52 600, 7 890 - 2 070 = 5 820; net 41 001 - 2 205 - 1 527 - 5 820 =
+// 31 449.
+// January: 1 January is day 13, 2 January (Sunday) day 14, the end of the employer's period; the
+// benefit of the insurance from 3 January, so no shift of January is paid by the employer (by 21
+// days it would pay 3 to 7 January, 40 h). The salary 60 000 x 11 / 21 = 31 428.57, 31 429;
+// social 2 042.89, 2 043; health 1 414.31, 1 415; employer 7 857.25, 7 858 and 2 828.61, 2 829;
+// the advance's base 31 429 + 7 858 + 2 829 = 42 116, 42 200, 6 330 - 1 970 = 4 360; net 31 429
+// - 2 043 - 1 415 - 4 360 = 23 611.
+TEST_F(NemocDoRoku2011Test, AnIncapacityOf2010KeepsItsFourteenDaysInTheNewYear)
+{
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(12, 2010));
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("20.12.2010"), QStringLiteral("14.1.2011")));
+    EXPECT_EQ(nahrady(), (QStringList{QStringLiteral("20.12-22.12:3:0"),
+                                      QStringLiteral("23.12-31.12:7:7088")}));
+    EXPECT_EQ(plat(), 33913);
+    EXPECT_EQ(vysledek(), QStringLiteral("41001 2205 1527 5820 31449"));
+
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2011));
+    QStringList placene;
+    for (const QString& n : nahrady())
+        if (!n.endsWith(QStringLiteral(":0")))
+            placene << n;
+    EXPECT_EQ(placene, QStringList{});
+    EXPECT_EQ(nemoc().value(nemoc().size() - 1), QStringLiteral("3.1-14.1"));
+    EXPECT_EQ(plat(), 31429);
+    EXPECT_EQ(vysledek(), QStringLiteral("31429 2043 1415 4360 23611"));
+}
+
+// Bílý ill from Monday 27 December 2010 to Friday 21 January 2011. 27 to 29 December wait; 30
+// and 31 December paid, 16 h x 126.564 = 2 025.02, 2 025. The salary 60 000 x 18 / 23 =
+// 46 956.52, 46 957; gross 48 982; social 3 052.21, 3 053; health 2 113.07, 2 114; employer
+// 11 739.25, 11 740 and 4 226.13, 4 227; the advance's base 46 957 + 2 025 + 11 740 + 4 227 =
+// 64 949, 65 000, 9 750 - 2 070 = 7 680; net 48 982 - 3 053 - 2 114 - 7 680 = 36 135.
+// January: 1 January is day 6, 9 January day 14: 3 to 7 January paid, 5 shifts, 40 h at the
+// average of the incapacity's start reduced by the limits of 2011, 40 x 130.278 = 5 211.12,
+// 5 211 (by the limits of 2010 it would be 5 063; by 21 days 10 shifts). The salary over the 6
+// shifts worked, 60 000 x 6 / 21 = 17 142.86, 17 143; gross 22 354; social 1 114.30, 1 115;
+// health 771.44, 772; employer 4 285.75, 4 286 and 1 542.87, 1 543; the advance's base 17 143 +
+// 5 211 + 4 286 + 1 543 = 28 183, 28 200, 4 230 - 1 970 = 2 260; net 22 354 - 1 115 - 772 -
+// 2 260 = 18 207.
+TEST_F(NemocDoRoku2011Test, TheNewYearsDaysOfAnIncapacityOf2010TakeTheNewYearsLimits)
+{
+    const QString bily = QStringLiteral("Bílý");
+    nacistPracovnika(bily);
+    ASSERT_NO_FATAL_FAILURE(
+        zadatNemoc(QStringLiteral("27.12.2010"), QStringLiteral("21.1.2011"), bily));
+    EXPECT_EQ(nahrady(), (QStringList{QStringLiteral("27.12-29.12:3:0"),
+                                      QStringLiteral("30.12-31.12:2:2025")}));
+    EXPECT_EQ(plat(), 46957);
+    EXPECT_EQ(vysledek(), QStringLiteral("48982 3053 2114 7680 36135"));
+
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit(bily));
+    ASSERT_EQ(stroj().m_pracovnik.prijmeni, bily);
+    EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.1-9.1:5:5211")});
+    EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.1-9.1"), QStringLiteral("10.1-21.1")}));
+    EXPECT_EQ(plat(), 17143);
+    EXPECT_EQ(vysledek(), QStringLiteral("22354 1115 772 2260 18207"));
 }
 
 } // namespace
