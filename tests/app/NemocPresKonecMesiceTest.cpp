@@ -218,6 +218,74 @@ TEST_F(NemocPresKonecMesiceTest, AContinuationTypedInTheNextMonthWaitsNoMore)
     EXPECT_EQ(vysledek(), QStringLiteral("7700 325 225 0 7150"));
 }
 
+// The same continuation, and then, in February, the clerk learns that January's certificate
+// ended on Friday 29 January and February's is a new incapacity; he shortens January's part
+// through "Návrat do Minulosti". January keeps its figures (25 to 27 January wait, 28 and 29
+// January paid, the same five sick shifts), but February's sickness no longer continues it: 1 to
+// 3 February wait unpaid, 1 February is day 1 and 14 February day 14, so 4, 5 and 8 to 12
+// February are paid, 7 shifts, 56 h x 67.50 = 3 780; the benefit from 15 February. The salary
+// stays 5 000; gross 8 780; social 325, health 225, employer 1 250 and 450; the advance's base
+// 5 000 + 3 780 + 1 250 + 450 = 10 480, 10 500, 1 575, all taken by the relief; net 8 780 - 325
+// - 225 = 8 230.
+TEST_F(NemocPresKonecMesiceTest, AContinuationBecomesANewIncapacityWhenTheMonthBeforeIsShortened)
+{
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("25.1.2010"), QStringLiteral("31.1.2010")));
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("1.2.2010"), QStringLiteral("20.2.2010")));
+    ASSERT_EQ(nahrady(), QStringList{QStringLiteral("1.2-7.2:5:2700")});
+
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+    ASSERT_NO_FATAL_FAILURE(
+        upravit(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("Nemoc"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKNeprNemoc09Dlg*>(w))
+                return false;
+            urednik::psat(w, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("29.1.2010"));
+            m_ruce->stisknout(urednik::tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(nahrady(),
+              (QStringList{QStringLiteral("25.1-27.1:3:0"), QStringLiteral("28.1-29.1:2:1080")}));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
+
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    EXPECT_EQ(nahrady(),
+              (QStringList{QStringLiteral("1.2-3.2:3:0"), QStringLiteral("4.2-14.2:7:3780")}));
+    EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.2-14.2"), QStringLiteral("15.2-20.2")}));
+    EXPECT_EQ(plat(), 5000);
+    EXPECT_EQ(vysledek(), QStringLiteral("8780 325 225 0 8230"));
+}
+
+// The sickness of 25 January to 10 February typed whole in January, January closed; in
+// February the clerk deletes the part the closing carried (the employee came back), and his
+// February is a month without absence: 20 000; social 1 300, health 900; employer 5 000 and
+// 1 800; the advance's base 26 800, 4 020 - 2 070 = 1 950; net 20 000 - 1 300 - 900 - 1 950 =
+// 15 850. Then a new certificate says he was ill to Friday 5 February after all, and the clerk
+// types it from 1 February: it continues January's incapacity again, days 8 to 12, no waiting
+// days; 1 to 5 February paid, 40 h x 67.50 = 2 700. The salary 20 000 x 15 / 20 = 15 000;
+// gross 17 700; social 975, health 675; employer 3 750 and 1 350; the advance's base 15 000 +
+// 2 700 + 3 750 + 1 350 = 22 800, 3 420 - 2 070 = 1 350; net 17 700 - 975 - 675 - 1 350 =
+// 14 700.
+TEST_F(NemocPresKonecMesiceTest, TheCarriedPartDeletedAndTypedAgainStillContinuesTheIncapacity)
+{
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("25.1.2010"), QStringLiteral("10.2.2010")));
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    ASSERT_EQ(nahrady(), QStringList{QStringLiteral("1.2-7.2:5:2700")});
+
+    ASSERT_NO_FATAL_FAILURE(smazat(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("Nemoc")));
+    EXPECT_EQ(nemoc(), QStringList{});
+    EXPECT_EQ(nahrady(), QStringList{});
+    EXPECT_EQ(plat(), 20000);
+    EXPECT_EQ(vysledek(), QStringLiteral("20000 1300 900 1950 15850"));
+
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("1.2.2010"), QStringLiteral("5.2.2010")));
+    EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.2-5.2:5:2700")});
+    EXPECT_EQ(plat(), 15000);
+    EXPECT_EQ(vysledek(), QStringLiteral("17700 975 675 1350 14700"));
+}
+
 // A sickness from Sunday 20 December 2009 to Friday 15 January 2010, typed in December; the firm
 // from January 2009, November closed. An incapacity keeps the rules of the day it began: the
 // employer's 14 calendar days (20 December to 2 January), the average of its start.
