@@ -382,6 +382,11 @@ protected:
 // social 2 042.89, 2 043; health 1 414.31, 1 415; employer 7 857.25, 7 858 and 2 828.61, 2 829;
 // the advance's base 31 429 + 7 858 + 2 829 = 42 116, 42 200, 6 330 - 1 970 = 4 360; net 31 429
 // - 2 043 - 1 415 - 4 360 = 23 611.
+// The record sheet of 2010, made in January 2011: insured from 4 January 2010 (his first shift:
+// 1 January a holiday, 2 and 3 January a weekend) to 31 December, 362 days; January to November
+// with no day excluded and the base 60 000; December with the 12 days of the incapacity
+// excluded (20 to 31 December) and the base of the salary alone, 33 913 (the compensation is
+// no base).
 TEST_F(NemocDoRoku2011Test, AnIncapacityOf2010KeepsItsFourteenDaysInTheNewYear)
 {
     ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(12, 2010));
@@ -401,6 +406,18 @@ TEST_F(NemocDoRoku2011Test, AnIncapacityOf2010KeepsItsFourteenDaysInTheNewYear)
     EXPECT_EQ(nemoc().value(nemoc().size() - 1), QStringLiteral("3.1-14.1"));
     EXPECT_EQ(plat(), 31429);
     EXPECT_EQ(vysledek(), QStringLiteral("31429 2043 1415 4360 23611"));
+
+    vytvoritAExportovat(84, {[this](QWidget* w) { m_ruce->stisknout(urednik::tlacitko(w, 1)); }},
+                        44147);
+    EXPECT_EQ(SideConnection(doc().GetRegData()->GetDatabaseName())
+                  .value(QStringLiteral("SELECT group_concat(cinn_od || ' ' || cinn_do || ' ' || "
+                                        "dny || ' ' || vylouc_doby1 || ':' || vymer_zaklad1 || "
+                                        "' ' || vylouc_doby11 || ':' || vymer_zaklad11 || "
+                                        "' ' || vylouc_doby12 || ':' || vymer_zaklad12, '|') FROM "
+                                        "ZSEST_RELDP09_POJ WHERE pracovnik_id = %1")
+                             .arg(m_pracovnici[0]))
+                  .toString(),
+              QStringLiteral("2010-01-04 2010-12-31 362 0:60000 0:60000 12:33913"));
 }
 
 // Bílý ill from Monday 27 December 2010 to Friday 21 January 2011. 27 to 29 December wait; 30
@@ -415,12 +432,23 @@ TEST_F(NemocDoRoku2011Test, AnIncapacityOf2010KeepsItsFourteenDaysInTheNewYear)
 // health 771.44, 772; employer 4 285.75, 4 286 and 1 542.87, 1 543; the advance's base 17 143 +
 // 5 211 + 4 286 + 1 543 = 28 183, 28 200, 4 230 - 1 970 = 2 260; net 22 354 - 1 115 - 772 -
 // 2 260 = 18 207.
-TEST_F(NemocDoRoku2011Test, TheNewYearsDaysOfAnIncapacityOf2010TakeTheNewYearsLimits)
+// The clerk types the sickness whole in December, or month by month: 27 to 31 December in
+// December and its continuation, 1 to 21 January, once January is open; the January part
+// continues the incapacity of 2010 both ways.
+class NemocDoRoku2011CestyTest : public NemocDoRoku2011Test,
+                                 public ::testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(NemocDoRoku2011CestyTest, TheNewYearsDaysOfAnIncapacityOf2010TakeTheNewYearsLimits)
+{
+    const bool poMesicich = GetParam();
     const QString bily = QStringLiteral("Bílý");
     nacistPracovnika(bily);
-    ASSERT_NO_FATAL_FAILURE(
-        zadatNemoc(QStringLiteral("27.12.2010"), QStringLiteral("21.1.2011"), bily));
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("27.12.2010"),
+                                       poMesicich ? QStringLiteral("31.12.2010")
+                                                  : QStringLiteral("21.1.2011"),
+                                       bily));
     EXPECT_EQ(nahrady(), (QStringList{QStringLiteral("27.12-29.12:3:0"),
                                       QStringLiteral("30.12-31.12:2:2025")}));
     EXPECT_EQ(plat(), 46957);
@@ -428,10 +456,19 @@ TEST_F(NemocDoRoku2011Test, TheNewYearsDaysOfAnIncapacityOf2010TakeTheNewYearsLi
 
     ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit(bily));
     ASSERT_EQ(stroj().m_pracovnik.prijmeni, bily);
+    if (poMesicich) {
+        ASSERT_NO_FATAL_FAILURE(
+            zadatNemoc(QStringLiteral("1.1.2011"), QStringLiteral("21.1.2011"), bily));
+    }
     EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.1-9.1:5:5211")});
     EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.1-9.1"), QStringLiteral("10.1-21.1")}));
     EXPECT_EQ(plat(), 17143);
     EXPECT_EQ(vysledek(), QStringLiteral("22354 1115 772 2260 18207"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cesty, NemocDoRoku2011CestyTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "MonthByMonth" : "Whole";
+                         });
 
 } // namespace
