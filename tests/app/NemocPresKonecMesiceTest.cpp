@@ -432,6 +432,10 @@ TEST_F(NemocDoRoku2011Test, AnIncapacityOf2010KeepsItsFourteenDaysInTheNewYear)
 // health 771.44, 772; employer 4 285.75, 4 286 and 1 542.87, 1 543; the advance's base 17 143 +
 // 5 211 + 4 286 + 1 543 = 28 183, 28 200, 4 230 - 1 970 = 2 260; net 22 354 - 1 115 - 772 -
 // 2 260 = 18 207.
+// The premium overview of January 2011: the bases 60 000 + 17 143 + 60 000 = 137 143; the
+// employer's 25 % 34 285.75, 34 286, and the employees' 3 900 + 1 115 + 3 900 = 8 915 make
+// 43 201; half of the compensation paid, 5 211 / 2 = 2 605.50, 2 606, is deducted (every
+// employer until 2011): 40 595 to pay.
 // The clerk types the sickness whole in December, or month by month: 27 to 31 December in
 // December and its continuation, 1 to 21 January, once January is open; the January part
 // continues the incapacity of 2010 both ways.
@@ -464,6 +468,12 @@ TEST_P(NemocDoRoku2011CestyTest, TheNewYearsDaysOfAnIncapacityOf2010TakeTheNewYe
     EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.1-9.1"), QStringLiteral("10.1-21.1")}));
     EXPECT_EQ(plat(), 17143);
     EXPECT_EQ(vysledek(), QStringLiteral("22354 1115 772 2260 18207"));
+
+    const QStringList prehled = vytvoritAExportovat(kPrehled);
+    ASSERT_EQ(prehled.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(prehled[0], {QStringLiteral("1/2011 za obdobi"), QStringLiteral("137 143"),
+                          QStringLiteral("43 201"), QStringLiteral("5 211"),
+                          QStringLiteral("2 606"), QStringLiteral("40 595")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cesty, NemocDoRoku2011CestyTest, ::testing::Bool(),
