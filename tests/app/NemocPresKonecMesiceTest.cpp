@@ -436,6 +436,39 @@ TEST_F(NemocDoRoku2011Test, AnIncapacityOf2010KeepsItsFourteenDaysInTheNewYear)
 // employer's 25 % 34 285.75, 34 286, and the employees' 3 900 + 1 115 + 3 900 = 8 915 make
 // 43 201; half of the compensation paid, 5 211 / 2 = 2 605.50, 2 606, is deducted (every
 // employer until 2011): 40 595 to pay.
+// An incapacity that begins in 2011 takes the 21 days over the month's end. December 2010
+// closed, Absolon is ill from Monday 24 January to Friday 18 February 2011, typed whole in
+// January. Its average, of the last quarter of 2010: 180 000 over October's 20 shifts (28
+// October a holiday), November's 21 (17 November) and December's 22 (24 December), 504 h,
+// 357.14, reduced by the limits of 2011 to 217.13, 60 % of it 130.278 an hour.
+// January: 24 to 26 January wait; 27, 28 and 31 January paid, 24 h x 130.278 = 3 126.67, 3 127.
+// The salary 60 000 x 15 / 21 = 42 857.14, 42 857; gross 45 984; social 2 785.71, 2 786; health
+// 1 928.57, 1 929; employer 10 714.25, 10 715 and 3 857.13, 3 858; the advance's base 42 857 +
+// 3 127 + 10 715 + 3 858 = 60 557, 60 600, 9 090 - 1 970 = 7 120; net 45 984 - 2 786 - 1 929 -
+// 7 120 = 34 149.
+// February (20 shifts): 1 February is day 9, 13 February (Sunday) day 21; 1 to 4 and 7 to 11
+// February paid, 9 shifts, 72 h x 130.278 = 9 380.02, 9 380 (by 14 days it would end on 6
+// February, 4 shifts); the benefit from 14 February. The salary 60 000 x 6 / 20 = 18 000;
+// gross 27 380; social 1 170, health 810; employer 4 500 and 1 620; the advance's base 18 000 +
+// 9 380 + 4 500 + 1 620 = 33 500, 5 025 - 1 970 = 3 055; net 27 380 - 1 170 - 810 - 3 055 =
+// 22 345.
+TEST_F(NemocDoRoku2011Test, AnIncapacityOf2011TakesItsTwentyOneDaysOverTheMonthsEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2011));
+    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("24.1.2011"), QStringLiteral("18.2.2011")));
+    EXPECT_EQ(nahrady(), (QStringList{QStringLiteral("24.1-26.1:3:0"),
+                                      QStringLiteral("27.1-31.1:3:3127")}));
+    EXPECT_EQ(plat(), 42857);
+    EXPECT_EQ(vysledek(), QStringLiteral("45984 2786 1929 7120 34149"));
+
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.2-13.2:9:9380")});
+    EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.2-13.2"), QStringLiteral("14.2-18.2")}));
+    EXPECT_EQ(plat(), 18000);
+    EXPECT_EQ(vysledek(), QStringLiteral("27380 1170 810 3055 22345"));
+}
+
 // The clerk types the sickness whole in December, or month by month: 27 to 31 December in
 // December and its continuation, 1 to 21 January, once January is open; the January part
 // continues the incapacity of 2010 both ways.
