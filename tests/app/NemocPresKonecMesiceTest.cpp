@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -457,8 +458,8 @@ TEST_F(NemocDoRoku2011Test, AnIncapacityOf2011TakesItsTwentyOneDaysOverTheMonths
     ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
     ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2011));
     ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("24.1.2011"), QStringLiteral("18.2.2011")));
-    EXPECT_EQ(nahrady(), (QStringList{QStringLiteral("24.1-26.1:3:0"),
-                                      QStringLiteral("27.1-31.1:3:3127")}));
+    EXPECT_EQ(nahrady(),
+              (QStringList{QStringLiteral("24.1-26.1:3:0"), QStringLiteral("27.1-31.1:3:3127")}));
     EXPECT_EQ(plat(), 42857);
     EXPECT_EQ(vysledek(), QStringLiteral("45984 2786 1929 7120 34149"));
 
@@ -470,32 +471,51 @@ TEST_F(NemocDoRoku2011Test, AnIncapacityOf2011TakesItsTwentyOneDaysOverTheMonths
 }
 
 // The clerk types the sickness whole in December, or month by month: 27 to 31 December in
-// December and its continuation, 1 to 21 January, once January is open; the January part
-// continues the incapacity of 2010 both ways.
+// December and its continuation, 1 to 21 January, once January is open; or, the note come late,
+// only in January, from 1 January with the 5 calendar days and 5 shifts of December before it
+// (December then pays nothing). The January part continues the incapacity of 2010 every way.
+enum class CestaRoku
+{
+    Cela,
+    PoMesicich,
+    SeDnyPred
+};
+
 class NemocDoRoku2011CestyTest : public NemocDoRoku2011Test,
-                                 public ::testing::WithParamInterface<bool>
+                                 public ::testing::WithParamInterface<CestaRoku>
 {
 };
 
 TEST_P(NemocDoRoku2011CestyTest, TheNewYearsDaysOfAnIncapacityOf2010TakeTheNewYearsLimits)
 {
-    const bool poMesicich = GetParam();
+    const CestaRoku cesta = GetParam();
     const QString bily = QStringLiteral("Bílý");
     nacistPracovnika(bily);
-    ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("27.12.2010"),
-                                       poMesicich ? QStringLiteral("31.12.2010")
-                                                  : QStringLiteral("21.1.2011"),
-                                       bily));
-    EXPECT_EQ(nahrady(), (QStringList{QStringLiteral("27.12-29.12:3:0"),
-                                      QStringLiteral("30.12-31.12:2:2025")}));
-    EXPECT_EQ(plat(), 46957);
-    EXPECT_EQ(vysledek(), QStringLiteral("48982 3053 2114 7680 36135"));
+    if (cesta != CestaRoku::SeDnyPred) {
+        ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("27.12.2010"),
+                                           cesta == CestaRoku::PoMesicich
+                                               ? QStringLiteral("31.12.2010")
+                                               : QStringLiteral("21.1.2011"),
+                                           bily));
+        EXPECT_EQ(nahrady(), (QStringList{QStringLiteral("27.12-29.12:3:0"),
+                                          QStringLiteral("30.12-31.12:2:2025")}));
+        EXPECT_EQ(plat(), 46957);
+        EXPECT_EQ(vysledek(), QStringLiteral("48982 3053 2114 7680 36135"));
+    }
 
     ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit(bily));
     ASSERT_EQ(stroj().m_pracovnik.prijmeni, bily);
-    if (poMesicich) {
+    if (cesta == CestaRoku::PoMesicich) {
         ASSERT_NO_FATAL_FAILURE(
             zadatNemoc(QStringLiteral("1.1.2011"), QStringLiteral("21.1.2011"), bily));
+    } else if (cesta == CestaRoku::SeDnyPred) {
+        ASSERT_NO_FATAL_FAILURE(urednik::vlozitNemoc09(
+            *m_ruce, okno(), QStringLiteral("1.1.2011"), QStringLiteral("21.1.2011"),
+            [](QWidget* nemoc) {
+                urednik::psat(nemoc, CUiKNeprNemoc09Dlg::kIdKalendarniPred, QStringLiteral("5"));
+                urednik::psat(nemoc, CUiKNeprNemoc09Dlg::kIdPracovniPred, QStringLiteral("5"));
+            }));
+        ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
     EXPECT_EQ(nahrady(), QStringList{QStringLiteral("1.1-9.1:5:5211")});
     EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.1-9.1"), QStringLiteral("10.1-21.1")}));
@@ -509,9 +529,13 @@ TEST_P(NemocDoRoku2011CestyTest, TheNewYearsDaysOfAnIncapacityOf2010TakeTheNewYe
                           QStringLiteral("2 606"), QStringLiteral("40 595")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cesty, NemocDoRoku2011CestyTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                             return i.param ? "MonthByMonth" : "Whole";
+INSTANTIATE_TEST_SUITE_P(Cesty, NemocDoRoku2011CestyTest,
+                         ::testing::Values(CestaRoku::Cela, CestaRoku::PoMesicich,
+                                           CestaRoku::SeDnyPred),
+                         [](const ::testing::TestParamInfo<CestaRoku>& i) {
+                             return std::string(i.param == CestaRoku::Cela         ? "Whole"
+                                                : i.param == CestaRoku::PoMesicich ? "MonthByMonth"
+                                                                                   : "DaysBefore");
                          });
 
 } // namespace
