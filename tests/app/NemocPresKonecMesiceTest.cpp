@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -87,6 +88,23 @@ protected:
             .arg(dan(5099));
     }
 
+    // The record sheets made from "Výběr sestav" in the month in use, Absolon's lines as "from to
+    // days" and, for each month of `mesice`, " excluded days:base".
+    QString listAbsolona(std::initializer_list<int> mesice)
+    {
+        vytvoritAExportovat(
+            84, {[this](QWidget* w) { m_ruce->stisknout(urednik::tlacitko(w, 1)); }}, 44147);
+        QString sloupce = QStringLiteral("cinn_od || ' ' || cinn_do || ' ' || dny");
+        for (const int m : mesice)
+            sloupce += QStringLiteral(" || ' ' || vylouc_doby%1 || ':' || vymer_zaklad%1").arg(m);
+        return SideConnection(doc().GetRegData()->GetDatabaseName())
+            .value(QStringLiteral("SELECT group_concat(%1, '|') FROM ZSEST_RELDP09_POJ WHERE "
+                                  "pracovnik_id = %2")
+                       .arg(sloupce)
+                       .arg(m_pracovnici[0]))
+            .toString();
+    }
+
     void zadatNemoc(const QString& od, const QString& doDne,
                     const QString& prijmeni = QStringLiteral("Absolon"))
     {
@@ -141,16 +159,7 @@ TEST_F(NemocPresUnorTest, TheNextMonthTakesTheCarriedPartAndTheRecordSheetItsDay
 {
     ASSERT_NO_FATAL_FAILURE(unorPoLednu());
     ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
-    vytvoritAExportovat(84, {[this](QWidget* w) { m_ruce->stisknout(urednik::tlacitko(w, 1)); }},
-                        44147);
-    EXPECT_EQ(SideConnection(doc().GetRegData()->GetDatabaseName())
-                  .value(QStringLiteral("SELECT group_concat(cinn_od || ' ' || cinn_do || ' ' || "
-                                        "dny || ' ' || vylouc_doby1 || ':' || vymer_zaklad1 || "
-                                        "' ' || vylouc_doby2 || ':' || vymer_zaklad2, '|') FROM "
-                                        "ZSEST_RELDP09_POJ WHERE pracovnik_id = %1")
-                             .arg(m_pracovnici[0]))
-                  .toString(),
-              QStringLiteral("2010-01-04 2010-02-28 56 7:15238 10:12000"));
+    EXPECT_EQ(listAbsolona({1, 2}), QStringLiteral("2010-01-04 2010-02-28 56 7:15238 10:12000"));
 }
 
 // In February the clerk learns that the incapacity began on Wednesday 27 January and corrects
@@ -408,16 +417,7 @@ TEST_F(NemocDoRoku2011Test, AnIncapacityOf2010KeepsItsFourteenDaysInTheNewYear)
     EXPECT_EQ(plat(), 31429);
     EXPECT_EQ(vysledek(), QStringLiteral("31429 2043 1415 4360 23611"));
 
-    vytvoritAExportovat(84, {[this](QWidget* w) { m_ruce->stisknout(urednik::tlacitko(w, 1)); }},
-                        44147);
-    EXPECT_EQ(SideConnection(doc().GetRegData()->GetDatabaseName())
-                  .value(QStringLiteral("SELECT group_concat(cinn_od || ' ' || cinn_do || ' ' || "
-                                        "dny || ' ' || vylouc_doby1 || ':' || vymer_zaklad1 || "
-                                        "' ' || vylouc_doby11 || ':' || vymer_zaklad11 || "
-                                        "' ' || vylouc_doby12 || ':' || vymer_zaklad12, '|') FROM "
-                                        "ZSEST_RELDP09_POJ WHERE pracovnik_id = %1")
-                             .arg(m_pracovnici[0]))
-                  .toString(),
+    EXPECT_EQ(listAbsolona({1, 11, 12}),
               QStringLiteral("2010-01-04 2010-12-31 362 0:60000 0:60000 12:33913"));
 }
 
@@ -468,6 +468,9 @@ TEST_F(NemocDoRoku2011Test, AnIncapacityOf2011TakesItsTwentyOneDaysOverTheMonths
     EXPECT_EQ(nemoc(), (QStringList{QStringLiteral("1.2-13.2"), QStringLiteral("14.2-18.2")}));
     EXPECT_EQ(plat(), 18000);
     EXPECT_EQ(vysledek(), QStringLiteral("27380 1170 810 3055 22345"));
+
+    ASSERT_NO_FATAL_FAILURE(uzavritAOtevrit());
+    EXPECT_EQ(listAbsolona({1, 2}), QStringLiteral("2011-01-01 2011-02-28 59 8:42857 18:18000"));
 }
 
 // The clerk types the sickness whole in December, or month by month: 27 to 31 December in
