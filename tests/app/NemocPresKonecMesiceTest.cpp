@@ -105,6 +105,23 @@ protected:
             .toString();
     }
 
+    // Through "Návrat do Minulosti" into closed January, where the clerk types `hodnota` into the
+    // field `pole` of the sickness's form and confirms it with no message.
+    void opravitLeden(int pole, const QString& hodnota)
+    {
+        zvolit(44441);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+        ASSERT_NO_FATAL_FAILURE(
+            upravit(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("Nemoc"), [&](QWidget* w) {
+                if (!dynamic_cast<CUiKNeprNemoc09Dlg*>(w))
+                    return false;
+                urednik::psat(w, pole, hodnota);
+                m_ruce->stisknout(urednik::tlacitko(w, CUiXKontrolaDlg::kIdOk));
+                return true;
+            }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
     void zadatNemoc(const QString& od, const QString& doDne,
                     const QString& prijmeni = QStringLiteral("Absolon"))
     {
@@ -176,17 +193,7 @@ TEST_F(NemocPresUnorTest, FebruaryFollowsTheStartCorrectedInClosedJanuary)
 {
     ASSERT_NO_FATAL_FAILURE(unorPoLednu());
     nacistPracovnika(QStringLiteral("Absolon"));
-    zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
-    ASSERT_NO_FATAL_FAILURE(
-        upravit(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("Nemoc"), [&](QWidget* w) {
-            if (!dynamic_cast<CUiKNeprNemoc09Dlg*>(w))
-                return false;
-            urednik::psat(w, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("27.1.2010"));
-            m_ruce->stisknout(urednik::tlacitko(w, CUiXKontrolaDlg::kIdOk));
-            return true;
-        }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(opravitLeden(CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("27.1.2010")));
     EXPECT_EQ(nahrady(),
               (QStringList{QStringLiteral("27.1-29.1:3:0"), QStringLiteral("30.1-31.1:0:0")}));
     EXPECT_EQ(plat(), 17143);
@@ -244,17 +251,7 @@ TEST_F(NemocPresKonecMesiceTest, AContinuationBecomesANewIncapacityWhenTheMonthB
     ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("1.2.2010"), QStringLiteral("20.2.2010")));
     ASSERT_EQ(nahrady(), QStringList{QStringLiteral("1.2-7.2:5:2700")});
 
-    zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
-    ASSERT_NO_FATAL_FAILURE(
-        upravit(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("Nemoc"), [&](QWidget* w) {
-            if (!dynamic_cast<CUiKNeprNemoc09Dlg*>(w))
-                return false;
-            urednik::psat(w, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("29.1.2010"));
-            m_ruce->stisknout(urednik::tlacitko(w, CUiXKontrolaDlg::kIdOk));
-            return true;
-        }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(opravitLeden(CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("29.1.2010")));
     EXPECT_EQ(nahrady(),
               (QStringList{QStringLiteral("25.1-27.1:3:0"), QStringLiteral("28.1-29.1:2:1080")}));
     zvolit(44441);

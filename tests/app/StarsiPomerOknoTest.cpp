@@ -137,9 +137,10 @@ TEST_F(StarsiPomerTest, TheFirstQuartersSicknessesAreCompensatedFromTheTypedAver
 //     8 h x 0.6 x 131.53 = 631.34                                                    631
 //   salary over the 10 shifts left of 21 (1, 4-8 and 11-15 January sick): 25 000 x 10 / 21
 //     = 11 904.76                                                                 11 905
-//   gross 12 536; social 6.5 % 773.83, 774; health 4.5 % 535.73, 536; employer 2 976.25,
-//   2 977 and 1 071.45, 1 072; the advance's base 11 905 + 631 + 2 977 + 1 072 = 16 585,
-//   16 600, 2 490 - 2 070 = 420; net 12 536 - 774 - 536 - 420                     10 806
+//   taxed: the salary and the compensation, 12 536; social 6.5 % of the salary 773.83, 774;
+//   health 4.5 % 535.73, 536; employer 2 976.25, 2 977 and 1 071.45, 1 072
+//   the advance's base 11 905 + 631 + 2 977 + 1 072 = 16 585, 16 600: 2 490 - 2 070    420
+//   net 12 536 - 774 - 536 - 420                                                   10 806
 // (Counted anew from 1 January it would wait 4 to 6 January and pay 7, 8 and 11 to 14 January.)
 TEST_F(StarsiPomerTest, ASicknessBegunBeforeTheProcessingCountsItsDaysFromItsRealStart)
 {
@@ -148,55 +149,25 @@ TEST_F(StarsiPomerTest, ASicknessBegunBeforeTheProcessingCountsItsDaysFromItsRea
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("25000")));
     ASSERT_NO_FATAL_FAILURE(ukazat(44141));
-    EXPECT_TRUE(vlozitKodem(
-        *m_ruce, okno(), dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
-        QStringLiteral("2300"),
-        [&](QWidget* w) {
-            if (!dynamic_cast<CUiKNeprNemoc09Dlg*>(w))
-                return false;
-            psat(w, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("1.1.2010"));
-            psat(w, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("15.1.2010"));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(
+        dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()), QStringLiteral("1.1.2010"),
+        QStringLiteral("15.1.2010"), QStringLiteral("7654321"), [](QWidget* w) {
             psat(w, CUiKNeprNemoc09Dlg::kIdKalendarniPred, QStringLiteral("11"));
             psat(w, CUiKNeprNemoc09Dlg::kIdPracovniPred, QStringLiteral("7"));
-            psat(w, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("7654321"));
-            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-            return true;
-        },
-        5000));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        }));
 
-    const CBoPracMes& mesic = *CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().GetPracMes();
-    QStringList nahrady;
-    for (const CBoNeprS& n : mesic.FindPomer(1)->m_neprit)
-        if (n.odkud == 0 && n.kod == 2030)
-            nahrady << QStringLiteral("%1-%2:%3:%4")
-                           .arg(n.zacatek.GetDay())
-                           .arg(n.konec.GetDay())
-                           .arg(n.prac_dny)
-                           .arg(n.hodnota);
-    EXPECT_EQ(nahrady, QStringList{QStringLiteral("1-3:1:631")});
-    const auto dan = [&](quint16 kod) {
-        for (const CBoMzdaS& p : mesic.m_dane)
-            if (p.odkud == 0 && p.kod == kod)
-                return p.hodnota;
-        for (const CBoSrazkaS& p : mesic.m_srazky)
-            if (p.odkud == 0 && p.kod == kod)
-                return p.hodnota;
-        return -1;
-    };
-    qint32 plat = -1;
-    for (const CBoMzdaS& p : mesic.FindPomer(1)->m_mzdy)
-        if (p.odkud == 0 && p.kod == 1000)
-            plat = p.hodnota;
-    EXPECT_EQ(plat, 11905);
-    // Gross, social, health, the advance after the relief, net.
-    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 %5")
-                  .arg(dan(3004))
-                  .arg(dan(3016))
-                  .arg(dan(3025))
-                  .arg(dan(3008) + dan(3070))
-                  .arg(dan(5099)),
-              QStringLiteral("12536 774 536 420 10806"));
+    const QStringList listek = urednik::radkyListku(okno());
+    const std::string radky = listek.join(u'\n').toStdString();
+    for (const QString& radek :
+         {QStringLiteral("Základní plat|25 000|80:00|11 905"),
+          QStringLiteral("Hrubá mzda|11 905|Čistá mzda|10 806"),
+          QStringLiteral("Zdanitelný příjem|12 536|Náhrady/Dávky nem.p.|631"),
+          QStringLiteral("Sociální pojištění|11 905||774"),
+          QStringLiteral("Zdravotní pojištění|11 905||536"),
+          QStringLiteral("Sražená záloha|||420")})
+        EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n" << radky;
+    // The one compensated day, and no waiting day on the slip.
+    EXPECT_EQ(listek.filter(QRegularExpression(QStringLiteral("8:00\\|631$"))).size(), 1) << radky;
 }
 
 // He leaves on 31 January 2010. The clerk has typed the 3 days of his 2009 holiday not taken,
