@@ -394,9 +394,25 @@ protected:
 // with no day excluded and the base 60 000; December with the 12 days of the incapacity
 // excluded (20 to 31 December) and the base of the salary alone, 33 913 (the compensation is
 // no base).
-TEST_F(NemocDoRoku2011Test, AnIncapacityOf2010KeepsItsFourteenDaysInTheNewYear)
+// The clerk types the sickness into "Náhrady a dávky", or first its interval into "Nepřítomnosti
+// pracovníka" with his relation, which the month's item then takes over.
+class NemocDoRoku2011IntervalTest : public NemocDoRoku2011Test,
+                                    public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(NemocDoRoku2011IntervalTest, AnIncapacityOf2010KeepsItsFourteenDaysInTheNewYear)
 {
     ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(12, 2010));
+    if (GetParam()) {
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+        ASSERT_NO_FATAL_FAILURE(urednik::vlozitInterval(
+            *m_ruce, okno(), QStringLiteral("Nemoc - 187/2006"), QStringLiteral("20.12.2010"),
+            QStringLiteral("14.1.2011"), [](CUiKPracNepritDlg* dlg) {
+                urednik::vybrat(dlg, CUiKPracNepritDlg::kIdPomer, QStringLiteral("1 - 1"));
+            }));
+        ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
     ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("20.12.2010"), QStringLiteral("14.1.2011")));
     EXPECT_EQ(nahrady(), (QStringList{QStringLiteral("20.12-22.12:3:0"),
                                       QStringLiteral("23.12-31.12:7:7088")}));
@@ -417,6 +433,11 @@ TEST_F(NemocDoRoku2011Test, AnIncapacityOf2010KeepsItsFourteenDaysInTheNewYear)
     EXPECT_EQ(listAbsolona({1, 11, 12}),
               QStringLiteral("2010-01-04 2010-12-31 362 0:60000 0:60000 12:33913"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cesty, NemocDoRoku2011IntervalTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "IntervalFirst" : "ItemOnly");
+                         });
 
 // Bílý ill from Monday 27 December 2010 to Friday 21 January 2011. 27 to 29 December wait; 30
 // and 31 December paid, 16 h x 126.564 = 2 025.02, 2 025. The salary 60 000 x 18 / 23 =
