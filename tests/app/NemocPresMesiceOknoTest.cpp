@@ -74,28 +74,16 @@ protected:
                        bool pomerNejdriv = false)
     {
         ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
-        urednik::zobrazit(okno(), CUiPracNepView::kView);
-        auto* seznam = dynamic_cast<CUiPracNepView*>(okno()->GetViewWidget());
-        ASSERT_NE(seznam, nullptr);
-        const auto pomer = [&](CUiKPracNepritDlg* dlg) {
-            if (zvolitPomer)
-                zvolitPomer(dlg);
-            else
-                urednik::vybrat(dlg, CUiKPracNepritDlg::kIdPomer, QStringLiteral("1 - 1"));
-        };
-        ASSERT_NO_FATAL_FAILURE(urednik::otevritKlavesou<CUiKPracNepritDlg>(
-            *m_ruce, okno(), seznam,
+        ASSERT_NO_FATAL_FAILURE(urednik::vlozitInterval(
+            *m_ruce, okno(), QStringLiteral("Nemoc - 187/2006"), QStringLiteral("8.2.2010"),
+            QStringLiteral("26.2.2010"),
             [&](CUiKPracNepritDlg* dlg) {
-                if (pomerNejdriv)
-                    pomer(dlg);
-                urednik::vybrat(dlg, CUiKPracNepritDlg::kIdTyp, QStringLiteral("Nemoc - 187/2006"));
-                urednik::psat(dlg, CUiKPracNepritDlg::kIdZacatek, QStringLiteral("8.2.2010"));
-                urednik::psat(dlg, CUiKPracNepritDlg::kIdKonec, QStringLiteral("26.2.2010"));
-                if (!pomerNejdriv)
-                    pomer(dlg);
-                m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+                if (zvolitPomer)
+                    zvolitPomer(dlg);
+                else
+                    urednik::vybrat(dlg, CUiKPracNepritDlg::kIdPomer, QStringLiteral("1 - 1"));
             },
-            Qt::Key_Insert));
+            pomerNejdriv));
         ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
         ASSERT_EQ(stroj().m_pracNeprit.size(), 1u);
         ASSERT_EQ(stroj().m_pracNeprit.front().cislo_pp, 1);

@@ -487,9 +487,10 @@ protected:
     }
 
     // Insert in the absence list: the sickness code typed into the quick entry box, then the
-    // dates and the certificate's number into the sickness dialog, each confirmed with OK.
+    // dates, the certificate's number and what `doplnit` types besides them into the sickness
+    // dialog, each confirmed with OK.
     void vlozitNemoc(CUiSeznamyView* seznam, const QString& od, const QString& doDne,
-                     const QString& doklad)
+                     const QString& doklad, const std::function<void(QWidget*)>& doplnit = {})
     {
         EXPECT_TRUE(vlozitKodem(
             *m_ruce, okno(), seznam, QStringLiteral("2300"),
@@ -500,6 +501,8 @@ protected:
                 psat(nemoc, CUiKNeprNemoc09Dlg::kIdOd, od);
                 psat(nemoc, CUiKNeprNemoc09Dlg::kIdDo, doDne);
                 psat(nemoc, CUiKNeprNemoc09Dlg::kIdDoklad, doklad);
+                if (doplnit)
+                    doplnit(nemoc);
                 snimekOkna(nemoc, QStringLiteral("13-nemoc"));
                 m_ruce->stisknout(tlacitko(nemoc, CUiXKontrolaDlg::kIdOk));
                 return true;

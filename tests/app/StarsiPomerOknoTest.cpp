@@ -127,6 +127,49 @@ TEST_F(StarsiPomerTest, TheFirstQuartersSicknessesAreCompensatedFromTheTypedAver
                                           QStringLiteral("Základní plat|25 000|80:00|12 500")));
 }
 
+// His incapacity began on Monday 21 December 2009, before the processing; the clerk types its
+// January part, 1 to 15 January, with the 11 calendar days (21 to 31 December) and the 7 shifts
+// of December before it (21 to 23 and 28 to 31 December; 24 and 25 December are holidays). Its
+// waiting days lie in December, so none are counted again, and its days count from 21 December:
+// 1 January (a holiday on a Friday, which his salary would have paid) is day 12, 3 January day
+// 14, the end of the employer's period; the benefit of the insurance from 4 January.
+//   compensation of 1 January at the typed average reduced by the 2010 limits, 131.53:
+//     8 h x 0.6 x 131.53 = 631.34                                                    631
+//   salary over the 10 shifts left of 21 (1, 4-8 and 11-15 January sick): 25 000 x 10 / 21
+//     = 11 904.76                                                                 11 905
+//   taxed: the salary and the compensation, 12 536; social 6.5 % of the salary 773.83, 774;
+//   health 4.5 % 535.73, 536; employer 2 976.25, 2 977 and 1 071.45, 1 072
+//   the advance's base 11 905 + 631 + 2 977 + 1 072 = 16 585, 16 600: 2 490 - 2 070    420
+//   net 12 536 - 774 - 536 - 420                                                   10 806
+// (Counted anew from 1 January it would wait 4 to 6 January and pay 7, 8 and 11 to 14 January.)
+TEST_F(StarsiPomerTest, ASicknessBegunBeforeTheProcessingCountsItsDaysFromItsRealStart)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(horak(), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("25000")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(
+        dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()), QStringLiteral("1.1.2010"),
+        QStringLiteral("15.1.2010"), QStringLiteral("7654321"), [](QWidget* w) {
+            psat(w, CUiKNeprNemoc09Dlg::kIdKalendarniPred, QStringLiteral("11"));
+            psat(w, CUiKNeprNemoc09Dlg::kIdPracovniPred, QStringLiteral("7"));
+        }));
+
+    const QStringList listek = urednik::radkyListku(okno());
+    const std::string radky = listek.join(u'\n').toStdString();
+    for (const QString& radek :
+         {QStringLiteral("Základní plat|25 000|80:00|11 905"),
+          QStringLiteral("Hrubá mzda|11 905|Čistá mzda|10 806"),
+          QStringLiteral("Zdanitelný příjem|12 536|Náhrady/Dávky nem.p.|631"),
+          QStringLiteral("Sociální pojištění|11 905||774"),
+          QStringLiteral("Zdravotní pojištění|11 905||536"),
+          QStringLiteral("Sražená záloha|||420")})
+        EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n" << radky;
+    // The one compensated day, and no waiting day on the slip.
+    EXPECT_EQ(listek.filter(QRegularExpression(QStringLiteral("8:00\\|631$"))).size(), 1) << radky;
+}
+
 // He leaves on 31 January 2010. The clerk has typed the 3 days of his 2009 holiday not taken,
 // which the program has no figures of, as last year's holiday on his holiday page. His 2010
 // right: 21 days worked in January (its 21 weekdays; 1 January, a public holiday paid by the

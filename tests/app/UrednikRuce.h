@@ -10,6 +10,7 @@
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprDlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
+#include "forms/CUiKPracNepritDlg.h"
 #include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -20,6 +21,7 @@
 #include "ui/CZulpasList.h"
 #include "ui/DlgItem.h"
 #include "views/CUiPomerKonecDlg.h"
+#include "views/CUiPracNepView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiSlozInsDlg.h"
 #include "views/CUiVyplListekView.h"
@@ -494,6 +496,33 @@ inline void otevritKlavesou(Ruce& ruce, QWidget* okno, QWidget* seznam,
             QTest::keyClick(seznam, klavesa, modifikatory);
         },
         krok);
+}
+
+// An interval of the kind `typ` from `od` to `doDne` typed with "Vložení" (Insert) into
+// "Nepřítomnosti pracovníka" of the open employee: the kind and the dates, the relation picked
+// by `pomer` after them (before them with `pomerNejdriv`), and OK.
+inline void vlozitInterval(Ruce& ruce, CZulpas40Main* okno, const QString& typ, const QString& od,
+                           const QString& doDne,
+                           const std::function<void(CUiKPracNepritDlg*)>& pomer,
+                           bool pomerNejdriv = false)
+{
+    zobrazit(okno, CUiPracNepView::kView);
+    auto* seznam = dynamic_cast<CUiPracNepView*>(okno->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    ruce.zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(otevritKlavesou<CUiKPracNepritDlg>(
+        ruce, okno, seznam,
+        [&](CUiKPracNepritDlg* dlg) {
+            if (pomerNejdriv)
+                pomer(dlg);
+            vybrat(dlg, CUiKPracNepritDlg::kIdTyp, typ);
+            psat(dlg, CUiKPracNepritDlg::kIdZacatek, od);
+            psat(dlg, CUiKPracNepritDlg::kIdKonec, doDne);
+            if (!pomerNejdriv)
+                pomer(dlg);
+            ruce.stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+        },
+        Qt::Key_Insert));
 }
 
 // A sickness of the 2009 rules from `od` to `doDne` typed into the absence list by its code
