@@ -442,6 +442,17 @@ protected:
 TEST_F(ZuctovaniDpzvZ2Test, TheSettlementsRefundAndBonusStandOnTheLinesOfItsMonth)
 {
     ASSERT_NO_FATAL_FAILURE(zuctovaniBrezna());
+    // Paid out to him: 20 000 less the premiums 1 300 and 900 and the advance 1 950, with the
+    // settlement's 17 040: 32 890.
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+    ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
+    qint32 vyplata = 0;
+    for (const CBoSrazkaS& p : s.GetPracMes()->m_srazky)
+        if (p.kod == 5099)
+            vyplata += p.hodnota;
+    s.ClosePracovnik();
+    EXPECT_EQ(vyplata, 32890);
+
     spustit({kLstVyuctovani});
     const auto a = mesice();
     ASSERT_EQ(a.size(), 1u);
