@@ -390,42 +390,6 @@ protected:
         urady();
     }
 
-    // In March 2010 the clerk makes Novák's settlement of 2009 as the settlement sheet saves it
-    // (a new item 3013 with its split flag 0x04, the difference the sheet computed, no
-    // correction). His 2009 as entered: 20 000 a month January to June, then parental leave; a
-    // child claimed for the whole year. By hand, each month: the super-gross 26 800, 15 % =
-    // 4 020 less the taxpayer's 2 070 and the child's 890 = 1 060 withheld; six months 6 360,
-    // no bonus paid. The year: base 160 800, tax 24 120, all taken by the taxpayer's 24 840;
-    // the child's 12 x 890 = 10 680 is a bonus whole (income 120 000 above 6 x 8 000). The
-    // settlement returns 6 360 of tax and pays 10 680 of bonus, 17 040 together.
-    void zuctovaniBrezna()
-    {
-        // Opening the firm again read its catalogue afresh: March's items are defined as before.
-        definujSlozkyBrezna();
-        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
-        ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
-        s.m_rodina.push_back(CAoRodinaS(1, QStringLiteral("0601011234"), InitDatum(2006, 1, 1), 0,
-                                        0, QStringLiteral("Nováková"), QStringLiteral("Eva"),
-                                        QString(), QString(), CAoRodinaS::kDite, CAoObdobi(), 0));
-        s.AddDanRokVlastni(2009, true);
-        for (quint16 mesic = 901; mesic <= 906; ++mesic)
-            s.SetPrijemMes(mesic, 1, {0, 0, 20000, 680000, 4020, 0, 0, 0, 2070, 0, 890, 0, 0, 0});
-        CAoDanRok* rok = s.GetDanRok(2009);
-        ASSERT_NE(rok, nullptr);
-        rok->SetObdobi(SetMesicniPriznaky(SetMesicniPriznaky(rok->obdobi, 1, 6, 1), 7, 12, 2));
-        rok->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
-        rok->polozky.push_back({2, 1, 1, SetMesicniPriznaky(0, 1, 12, 1)});
-        CBoMzdaS zuctovani;
-        zuctovani.kod = 3013;
-        zuctovani.hodnota = -17040;
-        zuctovani.informace = 0x04;
-        ASSERT_GE(s.AddMzda(zuctovani, nullptr, false, true), 0);
-        s.GetVarovani().clear();
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        ASSERT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
-    }
-
     std::vector<CAoDpzv2VetaO> mesice()
     {
         return cist(&CDBSestavyDpzv::ReadDpzv2VetaO, m_uradA, 0);
@@ -435,13 +399,14 @@ protected:
     qint32 m_mala = 0;
 };
 
-// The settlement of March (made above) beside Novák's March advance 1 950, the only one of
-// office A, group 0. The month's lines: 3 the advances 1 950; 5 the refund as far as they
-// cover it, min(1 950, 6 360) = 1 950; 5a the bonus from what they leave, 0; 5b the bonus
-// paid, 10 680; paid over max(0, 1 950 - 17 040) = 0. The rest waits for later months.
+// Novák's settlement of 2009 with a child (zuctovani2009SDitetem: 6 360 of tax and 10 680 of
+// bonus returned) made in March beside his March advance 1 950, the only one of office A,
+// group 0. The month's lines: 3 the advances 1 950; 5 the refund as far as they cover it,
+// min(1 950, 6 360) = 1 950; 5a the bonus from what they leave, 0; 5b the bonus paid,
+// 10 680; paid over max(0, 1 950 - 17 040) = 0. The rest waits for later months.
 TEST_F(ZuctovaniDpzvZ2Test, TheSettlementsRefundAndBonusStandOnTheLinesOfItsMonth)
 {
-    ASSERT_NO_FATAL_FAILURE(zuctovaniBrezna());
+    ASSERT_NO_FATAL_FAILURE(zuctovani2009SDitetem(m_novak));
     // Paid out to him: 20 000 less the premiums 1 300 and 900 and the advance 1 950, with the
     // settlement's 17 040: 32 890.
     CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
@@ -472,7 +437,7 @@ TEST_F(ZuctovaniDpzvZ2Test, TheSettlementsRefundAndBonusStandOnTheLinesOfItsMont
 // line 5a, nothing paid over; no bonus of April's own on line 5b.
 TEST_F(ZuctovaniDpzvZ2Test, TheRestOfTheSettlementsRefundComesToTheNextMonth)
 {
-    ASSERT_NO_FATAL_FAILURE(zuctovaniBrezna());
+    ASSERT_NO_FATAL_FAILURE(zuctovani2009SDitetem(m_novak));
     ASSERT_NO_FATAL_FAILURE(uzavritBrezen());
     ASSERT_NO_FATAL_FAILURE(spocitatMesic(m_novak, 20000, 0));
     ASSERT_NO_FATAL_FAILURE(spocitatMesic(m_mala, 4000, 0));

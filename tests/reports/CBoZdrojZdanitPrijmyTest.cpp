@@ -14,7 +14,6 @@
 #include "PrvkyStrany.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoProhlaseniPolozka.h"
-#include "common/CAoRodinaS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
@@ -159,44 +158,17 @@ TEST_F(CBoZdrojZdanitPrijmyTest, TheSettlementMadeThisMonthReadsTheSameInTheArch
     EXPECT_EQ(vysledek(CBoZdrojZdanitPrijmy::kLstLetos), provedeno);
 }
 
-// A mother with one child who went on parental leave in July 2009: her incomes of January to
-// June 2009 entered as the clerk enters them, the child claimed for the whole year, the
-// settlement made in March 2010. The child's credit makes the settlement block list the
-// refund, then its share of tax and its share of bonus.
-//
-// By hand, each month January to June: 20 000, the employer's insurance 34 % = 6 800, the
-// super-gross wage 26 800, 15 % = 4 020 advance before credits; the taxpayer's credit 2 070
-// and the child's 890 leave 1 060 withheld, no bonus. Six months: income 120 000, insurance
-// 40 800, advances 24 120, reliefs 6 x (2 070 + 890) = 17 760, withheld 6 360.
-// The year: base 160 800, tax 15 % = 24 120, the taxpayer's credit of the year 24 840 takes it
-// all; the child's 12 x 890 = 10 680 has no tax left and is a bonus whole, as the income
-// reaches 6 x 8 000 = 48 000 (§ 35c (5) of the income tax act, 2009). Refund 6 360 of tax
-// and 10 680 of bonus, 17 040 together; no bonus was paid in the months.
+// Novák's settlement of 2009 with a child made in March 2010 (zuctovani2009SDitetem): his
+// incomes of January to June entered as the clerk enters them, then parental leave, the child
+// claimed for the whole year. The child's credit makes the settlement block list the refund,
+// then its share of tax and its share of bonus. By hand, January to June: income 6 x 20 000 =
+// 120 000, the employer's insurance 34 % = 40 800, the base 160 800; advances 6 x 4 020 =
+// 24 120, reliefs 6 x (2 070 + 890) = 17 760, withheld 6 360. The year's tax 24 120 is all
+// taken by the taxpayer's credit 24 840; the child's 10 680 is a bonus whole: refund 6 360 of
+// tax and 10 680 of bonus, 17 040 together; no bonus was paid in the months.
 TEST_F(CBoZdrojZdanitPrijmyTest, TheSettlementWithAChildSplitsTheRefundIntoTaxAndBonus)
 {
-    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
-    ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
-    s.m_rodina.push_back(CAoRodinaS(1, QStringLiteral("0601011234"), InitDatum(2006, 1, 1), 0, 0,
-                                    QStringLiteral("Nováková"), QStringLiteral("Eva"), QString(),
-                                    QString(), CAoRodinaS::kDite, CAoObdobi(), 0));
-    s.AddDanRokVlastni(2009, true);
-    for (quint16 mesic = 901; mesic <= 906; ++mesic)
-        s.SetPrijemMes(mesic, 1, {0, 0, 20000, 680000, 4020, 0, 0, 0, 2070, 0, 890, 0, 0, 0});
-    CAoDanRok* rok = s.GetDanRok(2009);
-    ASSERT_NE(rok, nullptr);
-    // July to December employed without income, as the months of the leave mark the row.
-    rok->SetObdobi(SetMesicniPriznaky(SetMesicniPriznaky(rok->obdobi, 1, 6, 1), 7, 12, 2));
-    rok->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
-    rok->polozky.push_back({2, 1, 1, SetMesicniPriznaky(0, 1, 12, 1)});
-    CBoMzdaS zuctovani;
-    zuctovani.kod = 3013;
-    zuctovani.cislo = 1;
-    zuctovani.hodnota = -17040;
-    s.GetPracMes()->InsertPolozka(zuctovani);
-    ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
-    s.SetStav(CBoMzdyStroj::kStavHotovo);
-    ASSERT_TRUE(s.SavePracovnik());
-    s.ClosePracovnik();
+    ASSERT_NO_FATAL_FAILURE(zuctovani2009SDitetem(m_novak));
 
     spustit({kLstPotvrzeni});
     CAoDanPrijmyData d;
