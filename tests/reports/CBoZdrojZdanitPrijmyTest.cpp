@@ -190,6 +190,29 @@ TEST_F(CBoZdrojZdanitPrijmyTest, TheSettlementWithAChildSplitsTheRefundIntoTaxAn
                      QStringLiteral("6 360"), QStringLiteral("10 680")}));
 }
 
+// Černý signed no declaration and earns 20 000, more than the special rate's 5 000: his March,
+// closed, is taxed by advance without any relief. By hand: the employer's insurance 34 % =
+// 6 800, the base 26 800, 15 % = 4 020 withheld in whole; the form says he signed nothing and
+// names no period of a declaration.
+TEST_F(CBoZdrojZdanitPrijmyTest, AnEmployeeWithoutADeclarationIsConfirmedHisAdvances)
+{
+    const qint32 cerny =
+        zamestnanec({"Černý", "Petr", "4", 20000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+    definujSlozkyBrezna();
+    ASSERT_NO_FATAL_FAILURE(uzavritBrezen());
+    spustit({kLstPotvrzeni});
+    CAoDanPrijmyData d;
+    d.pracovnik_id = cerny;
+    CDBSestavyDanPrijmy(m_sestavy).LoadDanPrijmy(d, CBoZdrojZdanitPrijmy::kLstLetos);
+    ASSERT_EQ(d.obdobi, QStringLiteral("2010"));
+    EXPECT_EQ(prijmyRadky(d.popl_text).mid(4),
+              (QStringList{QStringLiteral("N"), QString(), QString()}));
+    EXPECT_EQ(prijmyRadky(d.bod1_5),
+              (QStringList{QStringLiteral("20 000"), QStringLiteral("3"), QStringLiteral("6 800"),
+                           QStringLiteral("26 800"), QStringLiteral("4 020"), QStringLiteral("0"),
+                           QStringLiteral("0")}));
+}
+
 // The confirmation printed to a PDF file through the print device: the form of 2010 with
 // Novák's figures; the end of January after the tax year in row 2.
 TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationPrintsToPdf)
