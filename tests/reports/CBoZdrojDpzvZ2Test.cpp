@@ -13,8 +13,11 @@
 #include "DpzvFixture.h"
 #include "common/AdresarProgramu.h"
 #include "common/CAoDanRok.h"
+#include "common/CAoProhlaseniPolozka.h"
+#include "common/CAoRodinaS.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
+#include "common/MesicniPriznaky.h"
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
@@ -30,6 +33,7 @@
 namespace {
 
 constexpr quint16 kLstVyuctovani = 65;
+constexpr quint8 kOdLedna = 16; // the report period from January to the period in use
 
 class CBoZdrojDpzvZ2Test : public DpzvFixture
 {
@@ -369,6 +373,86 @@ TEST(CBoZdrojDpzvZ2Stat, CzechOrNoCountryIsNotListed)
     for (const char* s : {"", "0", "203", "CZ", "CZE"})
         EXPECT_TRUE(CBoZdrojDpzvZ2::IsTuzemskyStat(QString::fromLatin1(s))) << s;
     EXPECT_FALSE(CBoZdrojDpzvZ2::IsTuzemskyStat(QStringLiteral("SK")));
+}
+
+// Novák (production, office A, 20 000, a declaration) and Malá (4 000, the special rate) in
+// a firm paid in one part, the settlement's report period from January to the month in use.
+class ZuctovaniDpzvZ2Test : public DpzvFixture
+{
+protected:
+    void SetUp() override
+    {
+        DpzvFixture::SetUp();
+        datumyDpzv(false);
+        definice(kLstVyuctovani, CBoZdrojDpzvZ2::kKodData, QStringLiteral("1"), kOdLedna);
+        m_novak = zamestnanec({"Novák", "Jan", "3", 20000});
+        m_mala = zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+        urady();
+    }
+
+    std::vector<CAoDpzv2VetaO> mesice()
+    {
+        return cist(&CDBSestavyDpzv::ReadDpzv2VetaO, m_uradA, 0);
+    }
+
+    qint32 m_novak = 0;
+    qint32 m_mala = 0;
+};
+
+// Novák's settlement of 2009 with a child (zuctovani2009SDitetem: 6 360 of tax and 10 680 of
+// bonus returned) made in March beside his March advance 1 950, the only one of office A,
+// group 0. The month's lines: 3 the advances 1 950; 5 the refund as far as they cover it,
+// min(1 950, 6 360) = 1 950; 5a the bonus from what they leave, 0; 5b the bonus paid,
+// 10 680; paid over max(0, 1 950 - 17 040) = 0. The rest waits for later months.
+TEST_F(ZuctovaniDpzvZ2Test, TheSettlementsRefundAndBonusStandOnTheLinesOfItsMonth)
+{
+    ASSERT_NO_FATAL_FAILURE(zuctovani2009SDitetem(m_novak));
+    // Paid out to him: 20 000 less the premiums 1 300 and 900 and the advance 1 950, with the
+    // settlement's 17 040: 32 890.
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+    ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
+    qint32 vyplata = 0;
+    for (const CBoSrazkaS& p : s.GetPracMes()->m_srazky)
+        if (p.kod == 5099)
+            vyplata += p.hodnota;
+    s.ClosePracovnik();
+    EXPECT_EQ(vyplata, 32890);
+
+    spustit({kLstVyuctovani});
+    const auto a = mesice();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].kc_dpzi02, 1950);
+    EXPECT_EQ(a[0].kc_dpzi03, 1950);
+    EXPECT_EQ(a[0].kc_dpzi04, 0);
+    EXPECT_EQ(a[0].kc_dpzi05, 1950);
+    EXPECT_EQ(a[0].kc_dpzi05a, 0);
+    EXPECT_EQ(a[0].kc_dpzi05b, 10680);
+    EXPECT_EQ(a[0].kc_dpzi06, 0);
+    EXPECT_EQ(a[0].kc_odvedeno, 0);
+}
+
+// March closed and April computed with the same wages: what March's advances left of the
+// refund, 6 360 - 1 950 = 4 410, and the bonus 10 680 come to April. Its own advance 1 950
+// covers the refund first: line 5 min(1 950, 4 410) = 1 950, nothing left for the bonus on
+// line 5a, nothing paid over; no bonus of April's own on line 5b.
+TEST_F(ZuctovaniDpzvZ2Test, TheRestOfTheSettlementsRefundComesToTheNextMonth)
+{
+    ASSERT_NO_FATAL_FAILURE(zuctovani2009SDitetem(m_novak));
+    ASSERT_NO_FATAL_FAILURE(uzavritBrezen());
+    ASSERT_NO_FATAL_FAILURE(spocitatMesic(m_novak, 20000, 0));
+    ASSERT_NO_FATAL_FAILURE(spocitatMesic(m_mala, 4000, 0));
+    spustit({kLstVyuctovani});
+    const auto a = mesice();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].mesic, 1003);
+    EXPECT_EQ(a[0].kc_dpzi05, 1950);
+    EXPECT_EQ(a[1].mesic, 1004);
+    EXPECT_EQ(a[1].kc_dpzi02, 1950);
+    EXPECT_EQ(a[1].kc_dpzi03, 1950);
+    EXPECT_EQ(a[1].kc_dpzi05, 1950);
+    EXPECT_EQ(a[1].kc_dpzi05a, 0);
+    EXPECT_EQ(a[1].kc_dpzi05b, 0);
+    EXPECT_EQ(a[1].kc_odvedeno, 0);
 }
 
 // The sums of one month: a 3010 entered for an earlier period (flag 0x40 clear) splits into

@@ -158,6 +158,61 @@ TEST_F(CBoZdrojZdanitPrijmyTest, TheSettlementMadeThisMonthReadsTheSameInTheArch
     EXPECT_EQ(vysledek(CBoZdrojZdanitPrijmy::kLstLetos), provedeno);
 }
 
+// Novák's settlement of 2009 with a child made in March 2010 (zuctovani2009SDitetem): his
+// incomes of January to June entered as the clerk enters them, then parental leave, the child
+// claimed for the whole year. The child's credit makes the settlement block list the refund,
+// then its share of tax and its share of bonus. By hand, January to June: income 6 x 20 000 =
+// 120 000, the employer's insurance 34 % = 40 800, the base 160 800; advances 6 x 4 020 =
+// 24 120, reliefs 6 x (2 070 + 890) = 17 760, withheld 6 360. The year's tax 24 120 is all
+// taken by the taxpayer's credit 24 840; the child's 10 680 is a bonus whole: refund 6 360 of
+// tax and 10 680 of bonus, 17 040 together; no bonus was paid in the months.
+TEST_F(CBoZdrojZdanitPrijmyTest, TheSettlementWithAChildSplitsTheRefundIntoTaxAndBonus)
+{
+    ASSERT_NO_FATAL_FAILURE(zuctovani2009SDitetem(m_novak));
+
+    spustit({kLstPotvrzeni});
+    CAoDanPrijmyData d;
+    d.pracovnik_id = m_novak;
+    CDBSestavyDanPrijmy(m_sestavy).LoadDanPrijmy(d, CBoZdrojZdanitPrijmy::kLstLoni);
+    ASSERT_EQ(d.obdobi, QStringLiteral("2009"));
+    // Withheld 24 120 - 17 760 = 6 360; reliefs 12 420 + 5 340 = 17 760; no monthly bonus.
+    EXPECT_EQ(
+        prijmyRadky(d.bod1_5),
+        (QStringList{QStringLiteral("120 000"), QStringLiteral("1-6"), QStringLiteral("40 800"),
+                     QStringLiteral("160 800"), QStringLiteral("6 360"), QStringLiteral("17 760"),
+                     QStringLiteral("0")}));
+    EXPECT_EQ(prijmyRadky(d.bod6),
+              (QStringList{QStringLiteral("1-12"), QStringLiteral("Eva Nováková-060101/1234")}));
+    EXPECT_EQ(
+        d.bod9_10.split(u'\n').mid(4, 7),
+        (QStringList{QStringLiteral("B"), QStringLiteral("------"), QStringLiteral("-----------"),
+                     QStringLiteral("17 040"), QStringLiteral("KONTROLNÍ TISK"),
+                     QStringLiteral("6 360"), QStringLiteral("10 680")}));
+}
+
+// Černý signed no declaration and earns 20 000, more than the special rate's 5 000: his March,
+// closed, is taxed by advance without any relief. By hand: the employer's insurance 34 % =
+// 6 800, the base 26 800, 15 % = 4 020 withheld in whole; the form says he signed nothing and
+// names no period of a declaration.
+TEST_F(CBoZdrojZdanitPrijmyTest, AnEmployeeWithoutADeclarationIsConfirmedHisAdvances)
+{
+    const qint32 cerny =
+        zamestnanec({"Černý", "Petr", "4", 20000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+    definujSlozkyBrezna();
+    ASSERT_NO_FATAL_FAILURE(uzavritBrezen());
+    spustit({kLstPotvrzeni});
+    CAoDanPrijmyData d;
+    d.pracovnik_id = cerny;
+    CDBSestavyDanPrijmy(m_sestavy).LoadDanPrijmy(d, CBoZdrojZdanitPrijmy::kLstLetos);
+    ASSERT_EQ(d.obdobi, QStringLiteral("2010"));
+    EXPECT_EQ(prijmyRadky(d.popl_text).mid(4),
+              (QStringList{QStringLiteral("N"), QString(), QString()}));
+    EXPECT_EQ(prijmyRadky(d.bod1_5),
+              (QStringList{QStringLiteral("20 000"), QStringLiteral("3"), QStringLiteral("6 800"),
+                           QStringLiteral("26 800"), QStringLiteral("4 020"), QStringLiteral("0"),
+                           QStringLiteral("0")}));
+}
+
 // The confirmation printed to a PDF file through the print device: the form of 2010 with
 // Novák's figures; the end of January after the tax year in row 2.
 TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationPrintsToPdf)

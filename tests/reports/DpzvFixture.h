@@ -10,6 +10,9 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoOrganizace.h"
+#include "common/CAoProhlaseniPolozka.h"
+#include "common/CAoRodinaS.h"
+#include "common/CBoMzdaS.h"
 #include "common/DatumInline.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoException.h"
@@ -144,6 +147,43 @@ protected:
         CAoDanRok* r = s.GetDanRok(2009);
         r->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
         r->SetZuctovani(true, 1002, 15);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    // The employee's settlement of 2009 made in March 2010 as the settlement sheet saves it (a
+    // new item 3013 with its split flag 0x04, the difference the sheet computed, no
+    // correction). His 2009 as entered: 20 000 a month January to June, then parental leave
+    // (the months employed without income); a child claimed for the whole year. By hand, each
+    // month: the super-gross 26 800, 15 % = 4 020 less the taxpayer's 2 070 and the child's
+    // 890 = 1 060 withheld; six months 6 360, no bonus paid. The year: base 160 800, tax
+    // 24 120, all taken by the taxpayer's 24 840; the child's 12 x 890 = 10 680 is a bonus
+    // whole (income 120 000 above 6 x 8 000, income tax act § 35c (5) of 2009). The settlement
+    // returns 6 360 of tax and pays 10 680 of bonus, 17 040 together.
+    static void zuctovani2009SDitetem(qint32 pracovnik)
+    {
+        // Opening the firm again read its catalogue afresh: March's items are defined as before.
+        definujSlozkyBrezna();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+        ASSERT_EQ(s.OpenPracovnik(pracovnik), 0);
+        s.m_rodina.push_back(CAoRodinaS(1, QStringLiteral("0601011234"), InitDatum(2006, 1, 1), 0,
+                                        0, QStringLiteral("Nováková"), QStringLiteral("Eva"),
+                                        QString(), QString(), CAoRodinaS::kDite, CAoObdobi(), 0));
+        s.AddDanRokVlastni(2009, true);
+        for (quint16 mesic = 901; mesic <= 906; ++mesic)
+            s.SetPrijemMes(mesic, 1, {0, 0, 20000, 680000, 4020, 0, 0, 0, 2070, 0, 890, 0, 0, 0});
+        CAoDanRok* rok = s.GetDanRok(2009);
+        ASSERT_NE(rok, nullptr);
+        rok->SetObdobi(SetMesicniPriznaky(SetMesicniPriznaky(rok->obdobi, 1, 6, 1), 7, 12, 2));
+        rok->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        rok->polozky.push_back({2, 1, 1, SetMesicniPriznaky(0, 1, 12, 1)});
+        CBoMzdaS zuctovani;
+        zuctovani.kod = 3013;
+        zuctovani.hodnota = -17040;
+        zuctovani.informace = 0x04;
+        ASSERT_GE(s.AddMzda(zuctovani, nullptr, false, true), 0);
+        s.GetVarovani().clear();
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
         ASSERT_TRUE(s.SavePracovnik());
         s.ClosePracovnik();
     }
