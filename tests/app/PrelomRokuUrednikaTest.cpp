@@ -1,0 +1,176 @@
+// The year's end crossed through the clerk's windows: the firm "Pila" set up from October 2010,
+// Tomáš Marek at 28 000 with his daughter claimed to the end of 2011 and Petr Dvořák at 600 000,
+// October to December paid out with the closing sheet and January 2011 worked on. What January
+// takes from 2010 (the holiday left, the average of the last quarter) and what it takes anew
+// (the reliefs of 2011, the insurance bases counted from nothing again) is worked out by hand.
+
+#include "PrvniMesicFixture.h"
+#include "UrednikRuce.h"
+#include "UrednikVstup.h"
+#include "common/CAoObdobi.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "views/CUiSeznamyView.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace prelom_roku {
+
+using namespace prvni_mesic;
+
+// Full time from 1 October 2010, his declaration signed, his daughter (born in 2006) claimed
+// until December 2011.
+const Osoba kMarek{QStringLiteral("780512/0103"),
+                   QStringLiteral("1"),
+                   QStringLiteral("Marek"),
+                   QStringLiteral("Tomáš"),
+                   {{QStringLiteral("Marková"), QStringLiteral("Eliška"),
+                     QStringLiteral("065704/0109"), QStringLiteral("12/2011")}},
+                   true,
+                   QString(),
+                   QStringLiteral("1.10.2010")};
+// Full time from 1 October 2010, his declaration signed, no child.
+const Osoba kDvorak{QStringLiteral("750101/0008"),
+                    QStringLiteral("2"),
+                    QStringLiteral("Dvořák"),
+                    QStringLiteral("Petr"),
+                    {},
+                    true,
+                    QString(),
+                    QStringLiteral("1.10.2010")};
+// Full time from 1 October 2010 at 50 400, his declaration signed, no child.
+const Osoba kCerny{QStringLiteral("720101/0007"),
+                   QStringLiteral("3"),
+                   QStringLiteral("Černý"),
+                   QStringLiteral("Jan"),
+                   {},
+                   true,
+                   QString(),
+                   QStringLiteral("1.10.2010")};
+
+class PrelomRokuTest : public PrvniMesicTest
+{
+protected:
+    // The open employee's list of taxes and insurance as the main window shows it.
+    QStringList dane()
+    {
+        ukazat(44133);
+        return radky(okno()->GetViewWidget());
+    }
+
+    void listekObsahuje(const QStringList& listek, const QStringList& ocekavane)
+    {
+        for (const QString& radek : ocekavane)
+            EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n"
+                                                << listek.join(u'\n').toStdString();
+    }
+};
+
+TEST_F(PrelomRokuTest, JanuaryTakesTheHolidayLeftAndTheQuartersAverageAndCountsTheYearAnew)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Říjen"), CAoObdobi(10, 2010)));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMarek, false));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("28000")));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorak, false));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("600000")));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kCerny, false));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("50400")));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+
+    // December 2010, Dvořák: the maximum base of 2010, 1 707 048, is reached in it. October
+    // and November took 2 x 600 000 = 1 200 000, so December's base is 507 048 for both
+    // insurances: social 6.5 % = 32 958.12, up 32 959; health 13.5 % = 68 451.48, up 68 452,
+    // his third 22 817.33, up 22 818.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    {
+        const QStringList d = dane();
+        porovnatBunky({{&d, QStringLiteral("Sociální pojištění"), 6, QStringLiteral("32 959")},
+                       {&d, QStringLiteral("Zdravotní pojištění"), 6, QStringLiteral("22 818")}});
+    }
+    // Marek took no holiday in 2010: of his 5 days (20 x 3/12, three whole months with more
+    // than 60 days worked) all 5 are left.
+    EXPECT_EQ(zbyvaDovolene(QStringLiteral("Marek")), QStringLiteral("5 dnů"));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
+
+    // January 2011: 21 weekdays, 168 hours (1 January a Saturday). Marek's holiday from Monday
+    // 10 to Wednesday 12 January, 3 days, 24 hours.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Marek")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("10.1.2011"), QStringLiteral("12.1.2011")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    // Marek's January by hand (Labour Code 2011, sections 218, 351 to 356; income tax act in
+    // its 2011 wording, sections 6, 35ba and 35c):
+    //   his average from the last quarter of 2010: 3 x 28 000 = 84 000 over the hours worked,
+    //     October 160 (21 weekdays less 28 October), November 168 (22 less 17 November),
+    //     December 176 (23 less 24 December), 504: 166.666... -> 166.67 an hour
+    //   salary 28 000 x 144 / 168 = 24 000; the holiday 24 x 166.67 = 4 000.08 -> 4 000
+    //   gross 28 000; social 6.5 % = 1 820; health 13.5 % = 3 780, his third 1 260
+    //   super-gross 28 000 + 25 % 7 000 + 9 % 2 520 = 37 520, up to hundreds 37 600, 15 % =
+    //     5 640; less the taxpayer's relief of 2011, 23 640 / 12 = 1 970, and the child's,
+    //     11 604 / 12 = 967: 2 703; net 28 000 - 1 820 - 1 260 - 2 703 = 22 217
+    //   holiday: the 5 days left of 2010 and the 20 of 2011, less 3 taken: 22 left
+    const QStringList listek = radkyListku(okno());
+    listekObsahuje(listek, {QStringLiteral("Odpracováno|144:00|Prům. výdělek|166,67"),
+                            QStringLiteral("Nemoc||Zbývá z nároku|22 dnů"),
+                            QStringLiteral("Základní plat|28 000|144:00|24 000"),
+                            QStringLiteral("Dovolená  3[d]|[10-12]|24:00|4 000"),
+                            QStringLiteral("Hrubá mzda|28 000|Čistá mzda|22 217"),
+                            QStringLiteral("Daň zálohová|37 520||5 640"),
+                            QStringLiteral("Sražená záloha|||2 703"),
+                            QStringLiteral("Sociální pojištění|28 000||1 820"),
+                            QStringLiteral("Zdravotní pojištění|28 000||1 260")});
+    {
+        const QStringList d = dane();
+        porovnatBunky(
+            {{&d, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6,
+              QStringLiteral("-1 970")},
+             {&d, QStringLiteral("Měsíční sleva na dani (na dítě)"), 6, QStringLiteral("-967")}});
+    }
+
+    // Dvořák's January by hand: the maximum base of 2011, 1 781 280, counted from nothing, so
+    // the whole 600 000 is insured: social 6.5 % = 39 000; health 13.5 % = 81 000, his third
+    // 27 000; super-gross 600 000 + 25 % 150 000 + 9 % 54 000 = 804 000, 15 % = 120 600, less
+    // 1 970: 118 630; net 600 000 - 39 000 - 27 000 - 118 630 = 415 370.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    listekObsahuje(radkyListku(okno()), {QStringLiteral("Hrubá mzda|600 000|Čistá mzda|415 370"),
+                                         QStringLiteral("Daň zálohová|804 000||120 600"),
+                                         QStringLiteral("Sražená záloha|||118 630"),
+                                         QStringLiteral("Sociální pojištění|600 000||39 000"),
+                                         QStringLiteral("Zdravotní pojištění|600 000||27 000")});
+
+    // Černý ill from Monday 17 January 2011 to Monday 31 January. By hand (Labour Code in its
+    // 2011 wording, section 192; the hourly reduction limits of 2011 are 0.175 of the daily
+    // ones, 838, 1 257 and 2 514: 146.65, 219.98 and 439.95):
+    //   his average 3 x 50 400 / 504 hours = 300.00; reduced 90 % of 146.65 = 131.985, 60 % of
+    //     73.33 = 43.998, 30 % of 80.02 = 24.006: 199.989 -> 199.99
+    //   17 to 19 January waiting days, 24 hours unpaid; the employer pays the first 21 calendar
+    //     days of an incapacity begun in 2011 (17 January to 6 February), so 20 to 31 January,
+    //     8 shifts, 64 hours: 64 x 0.60 x 199.99 = 7 679.62 -> 7 680 (14 days would stop on 30
+    //     January, 56 hours, 6 720)
+    //   salary 50 400 x 80 / 168 = 24 000; social 1 560; health 3 240, his third 1 080
+    //   super-gross 24 000 + 7 680 + 6 000 + 2 160 = 39 840 -> 39 900, 15 % = 5 985, less
+    //     1 970: 4 015; net 24 000 + 7 680 - 1 560 - 1 080 - 4 015 = 25 025
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Černý")));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
+                                        QStringLiteral("17.1.2011"), QStringLiteral("31.1.2011"),
+                                        QStringLiteral("7654321")));
+    const QStringList cerny = radkyListku(okno());
+    listekObsahuje(cerny, {QStringLiteral("Odpracováno|80:00|Prům. výdělek|300,00"),
+                           QStringLiteral("Základní plat|50 400|80:00|24 000"),
+                           QStringLiteral("Hrubá mzda|24 000|Čistá mzda|25 025"),
+                           QStringLiteral("Daň zálohová|39 840||5 985"),
+                           QStringLiteral("Sražená záloha|||4 015"),
+                           QStringLiteral("Sociální pojištění|24 000||1 560"),
+                           QStringLiteral("Zdravotní pojištění|24 000||1 080")});
+    EXPECT_EQ(cerny.filter(QStringLiteral("7 680")).join(u'\n').count(QStringLiteral("64:00")), 1)
+        << cerny.join(u'\n').toStdString();
+}
+
+} // namespace prelom_roku
