@@ -4,20 +4,21 @@
 // takes from 2010 (the holiday left, the average of the last quarter) and what it takes anew
 // (the reliefs of 2011, the insurance bases counted from nothing again) is worked out by hand.
 
-#include "PrvniMesicFixture.h"
+#include "PrvniRokFixture.h"
 #include "UrednikRuce.h"
 #include "UrednikVstup.h"
 #include "common/CAoObdobi.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "views/CUiSeznamyView.h"
 
+#include <QDomDocument>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace prelom_roku {
 
-using namespace prvni_mesic;
+using namespace prvni_rok;
 
 // Full time from 1 October 2010, his declaration signed, his daughter (born in 2006) claimed
 // until December 2011.
@@ -49,7 +50,17 @@ const Osoba kCerny{QStringLiteral("720101/0007"),
                    QString(),
                    QStringLiteral("1.10.2010")};
 
-class PrelomRokuTest : public PrvniMesicTest
+// Full time from 1 November 2010 at 50 400, his declaration signed, no child.
+const Osoba kSvoboda{QStringLiteral("700101/0000"),
+                     QStringLiteral("1"),
+                     QStringLiteral("Svoboda"),
+                     QStringLiteral("Karel"),
+                     {},
+                     true,
+                     QString(),
+                     QStringLiteral("1.11.2010")};
+
+class PrelomRokuTest : public PrvniRokTest
 {
 protected:
     // The open employee's list of taxes and insurance as the main window shows it.
@@ -171,6 +182,86 @@ TEST_F(PrelomRokuTest, JanuaryTakesTheHolidayLeftAndTheQuartersAverageAndCountsT
                            QStringLiteral("Zdravotní pojištění|24 000||1 080")});
     EXPECT_EQ(cerny.filter(QStringLiteral("7 680")).join(u'\n').count(QStringLiteral("64:00")), 1)
         << cerny.join(u'\n').toStdString();
+}
+
+// A sickness typed in December 2010 from Monday 20 December to Friday 14 January 2011, the
+// whole of it at once; December closed, January worked on, the record sheet of 2010 made there.
+TEST_F(PrelomRokuTest, ASicknessIntoJanuaryKeepsTheEmployersPeriodOfTheYearItBegan)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Listopad"), CAoObdobi(11, 2010)));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44163));
+    psat(okno()->GetViewWidget(), orgdata::kIdDic, QStringLiteral("4455667788"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kSvoboda, false));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("50400")));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Svoboda")));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
+                                        QStringLiteral("20.12.2010"), QStringLiteral("14.1.2011"),
+                                        QStringLiteral("7654321")));
+    // December by hand: 20 to 22 December the waiting days; the employer pays days 4 to 14,
+    // 23 to 31 December within it, 7 shifts with 24 December (a public holiday paid to a
+    // monthly salary), 56 hours. His average is the probable one of November, 50 400 over
+    // its 168 hours worked = 300.00, reduced by the hourly limits of 2010 (138.43, 207.55,
+    // 414.93): 124.587 + 60 % of 69.12 = 41.472 + 30 % of 92.45 = 27.735, 193.79; 56 x 0.60
+    // x 193.79 = 6 511.34 -> 6 511.
+    {
+        const QStringList prosinec = radkyListku(okno());
+        EXPECT_EQ(
+            prosinec.filter(QStringLiteral("6 511")).join(u'\n').count(QStringLiteral("56:00")), 1)
+            << prosinec.join(u'\n').toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
+
+    // January by hand: the incapacity began in 2010, so the employer's period stays 14
+    // calendar days (Labour Code in the wording of 2010, section 192 (1); the 21 days of 2011
+    // are for an incapacity begun from 1 January 2011): 20 December to Sunday 2 January, and
+    // the insurer's benefit from 3 January. January pays no compensation (1 and 2 January are
+    // a weekend; 21 days would pay 3 to 7 January, 5 shifts).
+    //   sick 3 to 14 January, 10 weekdays, 80 hours; worked 168 - 80 = 88 hours
+    //   his average from the last quarter of 2010: November 50 400 for 168 hours (22 weekdays
+    //     less 17 November), December's salary for its 13 weekdays out of the sickness, 50 400
+    //     x 104 / 184 = 28 486.96 -> 28 487, for 104 hours: 78 887 / 272 = 290.026 -> 290.03
+    //   salary 50 400 x 88 / 168 = 26 400; social 6.5 % = 1 716; health 13.5 % = 3 564, his
+    //     third 1 188
+    //   super-gross 26 400 + 25 % 6 600 + 9 % 2 376 = 35 376 -> 35 400, 15 % = 5 310, less
+    //     1 970: 3 340; net 26 400 - 1 716 - 1 188 - 3 340 = 20 156
+    //   holiday: 2010 had 22 + 13 = 35 days worked, under 60, so 1/12 for the 21 of them,
+    //     20 / 12 = 1.67 -> 1.5 days (to the nearest half day), none taken; with the 20 of
+    //     2011, 21.5 left
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Svoboda")));
+    const QStringList listek = radkyListku(okno());
+    listekObsahuje(listek, {QStringLiteral("Odpracováno|88:00|Prům. výdělek|290,03"),
+                            QStringLiteral("Nemoc|14 dnů|Zbývá z nároku|21,5 dne"),
+                            QStringLiteral("Základní plat|50 400|88:00|26 400"),
+                            QStringLiteral("Nemoc - 187/2006 Sb. 12[d]|[3-14]|12[d]|0"),
+                            QStringLiteral("Hrubá mzda|26 400|Čistá mzda|20 156"),
+                            QStringLiteral("Daň zálohová|35 376||5 310"),
+                            QStringLiteral("Sražená záloha|||3 340"),
+                            QStringLiteral("Sociální pojištění|26 400||1 716"),
+                            QStringLiteral("Zdravotní pojištění|26 400||1 188")});
+    for (const QString& radek : listek.filter(QStringLiteral("Náhrada mzdy za dobu prac.nesch.")))
+        EXPECT_TRUE(radek.endsWith(QStringLiteral("|0"))) << listek.join(u'\n').toStdString();
+
+    // The record sheet of 2010: insured from 1 November to 31 December, 30 + 31 = 61 days, the
+    // 12 of the incapacity in December (20 to 31) excluded; the base November's 50 400 and
+    // December's salary for the 13 weekdays of its 23 not in the sickness, 50 400 x 104 / 184
+    // = 28 486.96 -> 28 487: 78 887.
+    QDomDocument listy;
+    ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
+    const QDomNodeList sheets = listy.documentElement().elementsByTagName(QStringLiteral("eldp09"));
+    ASSERT_EQ(sheets.size(), 1);
+    const QDomElement radek = sheets.at(0)
+                                  .toElement()
+                                  .firstChildElement(QStringLiteral("items"))
+                                  .firstChildElement(QStringLiteral("t1"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("fro")), QStringLiteral("2010-11-01"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("to")), QStringLiteral("2010-12-31"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("din")), QStringLiteral("61"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("dex")), QStringLiteral("12"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("inc")), QStringLiteral("78887"));
 }
 
 } // namespace prelom_roku
