@@ -81,6 +81,8 @@ protected:
 TEST_F(PrelomRokuTest, JanuaryTakesTheHolidayLeftAndTheQuartersAverageAndCountsTheYearAnew)
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Říjen"), CAoObdobi(10, 2010)));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44163));
+    psat(okno()->GetViewWidget(), orgdata::kIdDic, QStringLiteral("4455667788"));
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMarek, false));
     ASSERT_NO_FATAL_FAILURE(
         vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("28000")));
@@ -182,6 +184,27 @@ TEST_F(PrelomRokuTest, JanuaryTakesTheHolidayLeftAndTheQuartersAverageAndCountsT
                            QStringLiteral("Zdravotní pojištění|24 000||1 080")});
     EXPECT_EQ(cerny.filter(QStringLiteral("7 680")).join(u'\n').count(QStringLiteral("64:00")), 1)
         << cerny.join(u'\n').toStdString();
+
+    // January's social premium overview by hand: the bases 28 000 + 600 000 + 24 000 =
+    // 652 000; the employees' 1 820 + 39 000 + 1 560 = 42 380 and the employer's 25 % =
+    // 163 000, 205 380 in all; of Černý's compensation 7 680 the employer sets half, 3 840,
+    // off against it (every employer still in 2011): 201 540 to pay. The health insurer's:
+    // the same bases, 3 780 + 81 000 + 3 240 = 88 020.
+    const QString prehled = pdf(kFormulare, 80, QStringLiteral("cssz-01.PDF")).join(u'\n');
+    obsahuje(prehled, QStringLiteral("1/2011 za obdobi"), "overview");
+    obsahuje(prehled,
+             QStringLiteral("1. Pojistne na nemocenske a duchodove pojisteni 652 000 Kc 205 380 Kc"),
+             "overview");
+    obsahuje(prehled, QStringLiteral("4. Nahrady mzdy 7 680 Kc 3 840 Kc"), "overview");
+    obsahuje(prehled, QStringLiteral("(r. 3 - r. 4) 201 540 Kc"), "overview");
+    const QString zp = pdf(kFormulare, 4, QStringLiteral("vzp-01.PDF")).join(u'\n');
+    obsahuje(zp, QStringLiteral("Hlaseni za mesic, rok: 01 / 2011"), "insurer");
+    obsahuje(zp, QStringLiteral("Uhrn vymerovacich zakladu zamestnancu pojistenych u VZP: 652 000"),
+             "insurer");
+    obsahuje(zp,
+             QStringLiteral("Vyse pojistneho - soucet pojistneho zamestnancu pojistenych u ZP: "
+                            "88 020"),
+             "insurer");
 }
 
 // A sickness typed in December 2010 from Monday 20 December to Friday 14 January 2011, the
