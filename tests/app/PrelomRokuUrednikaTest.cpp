@@ -40,6 +40,17 @@ const Osoba kDvorak{QStringLiteral("750101/0008"),
                     true,
                     QString(),
                     QStringLiteral("1.10.2010")};
+// Half of the full time from 1 October 2010, her declaration signed, her daughter (born in
+// 2008) claimed until December 2011.
+const Osoba kMala{QStringLiteral("856115/0004"),
+                  QStringLiteral("4"),
+                  QStringLiteral("Malá"),
+                  QStringLiteral("Jana"),
+                  {{QStringLiteral("Malá"), QStringLiteral("Eva"), QStringLiteral("085620/1236"),
+                    QStringLiteral("12/2011")}},
+                  true,
+                  QStringLiteral("50"),
+                  QStringLiteral("1.10.2010")};
 // Full time from 1 October 2010 at 50 400, his declaration signed, no child.
 const Osoba kCerny{QStringLiteral("720101/0007"),
                    QStringLiteral("3"),
@@ -92,6 +103,9 @@ TEST_F(PrelomRokuTest, JanuaryTakesTheHolidayLeftAndTheQuartersAverageAndCountsT
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kCerny, false));
     ASSERT_NO_FATAL_FAILURE(
         vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("50400")));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMala, false));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("18000")));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
@@ -185,25 +199,44 @@ TEST_F(PrelomRokuTest, JanuaryTakesTheHolidayLeftAndTheQuartersAverageAndCountsT
     EXPECT_EQ(cerny.filter(QStringLiteral("7 680")).join(u'\n').count(QStringLiteral("64:00")), 1)
         << cerny.join(u'\n').toStdString();
 
-    // January's social premium overview by hand: the bases 28 000 + 600 000 + 24 000 =
-    // 652 000; the employees' 1 820 + 39 000 + 1 560 = 42 380 and the employer's 25 % =
-    // 163 000, 205 380 in all; of Černý's compensation 7 680 the employer sets half, 3 840,
-    // off against it (every employer still in 2011): 201 540 to pay. The health insurer's:
-    // the same bases, 3 780 + 81 000 + 3 240 = 88 020.
+    // Malá's January by hand: 18 000 x 50 % = 9 000; social 585; health 1 215, her third
+    // 405; super-gross 9 000 + 2 250 + 810 = 12 060 -> 12 100, 15 % = 1 815, which the
+    // relief of 1 970 takes away; the child's 967 of 2011 all a bonus (her 9 000 reaches
+    // half the minimum wage, 4 000; at most 4 350 a month); net 9 000 - 585 - 405 + 967 =
+    // 8 977.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Malá")));
+    listekObsahuje(radkyListku(okno()), {QStringLiteral("Hrubá mzda|9 000|Čistá mzda|8 977"),
+                                         QStringLiteral("Daň zálohová|12 060||1 815"),
+                                         QStringLiteral("Sociální pojištění|9 000||585"),
+                                         QStringLiteral("Zdravotní pojištění|9 000||405")});
+    {
+        const QStringList d = dane();
+        porovnatBunky(
+            {{&d, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6,
+              QStringLiteral("-1 815")},
+             {&d, QStringLiteral("Měsíční daňový bonus (na dítě)"), 6, QStringLiteral("-967")}});
+    }
+
+    // January's social premium overview by hand: the bases 28 000 + 600 000 + 24 000 + 9 000
+    // = 661 000; the employees' 1 820 + 39 000 + 1 560 + 585 = 42 965 and the employer's 25 %
+    // = 165 250, 208 215 in all; of Černý's compensation 7 680 the employer sets half, 3 840,
+    // off against it (every employer still in 2011): 204 375 to pay. The health insurer's:
+    // the same bases, 3 780 + 81 000 + 3 240 + 1 215 = 89 235.
     const QString prehled = pdf(kFormulare, 80, QStringLiteral("cssz-01.PDF")).join(u'\n');
     obsahuje(prehled, QStringLiteral("1/2011 za obdobi"), "overview");
-    obsahuje(prehled,
-             QStringLiteral("1. Pojistne na nemocenske a duchodove pojisteni 652 000 Kc 205 380 Kc"),
-             "overview");
+    obsahuje(
+        prehled,
+        QStringLiteral("1. Pojistne na nemocenske a duchodove pojisteni 661 000 Kc 208 215 Kc"),
+        "overview");
     obsahuje(prehled, QStringLiteral("4. Nahrady mzdy 7 680 Kc 3 840 Kc"), "overview");
-    obsahuje(prehled, QStringLiteral("(r. 3 - r. 4) 201 540 Kc"), "overview");
+    obsahuje(prehled, QStringLiteral("(r. 3 - r. 4) 204 375 Kc"), "overview");
     const QString zp = pdf(kFormulare, 4, QStringLiteral("vzp-01.PDF")).join(u'\n');
     obsahuje(zp, QStringLiteral("Hlaseni za mesic, rok: 01 / 2011"), "insurer");
-    obsahuje(zp, QStringLiteral("Uhrn vymerovacich zakladu zamestnancu pojistenych u VZP: 652 000"),
+    obsahuje(zp, QStringLiteral("Uhrn vymerovacich zakladu zamestnancu pojistenych u VZP: 661 000"),
              "insurer");
     obsahuje(zp,
              QStringLiteral("Vyse pojistneho - soucet pojistneho zamestnancu pojistenych u ZP: "
-                            "88 020"),
+                            "89 235"),
              "insurer");
 }
 
