@@ -81,6 +81,15 @@ protected:
         return radky(okno()->GetViewWidget());
     }
 
+    // The open employee's taxpayer's relief as used and his child's, as a relief or a bonus
+    // (`druh`), in the list of taxes.
+    void slevy(const QString& poplatnik, const QString& druh, const QString& dite)
+    {
+        const QStringList d = dane();
+        porovnatBunky({{&d, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6, poplatnik},
+                       {&d, QStringLiteral("Měsíční %1 (na dítě)").arg(druh), 6, dite}});
+    }
+
     void listekObsahuje(const QStringList& listek, const QStringList& ocekavane)
     {
         for (const QString& radek : ocekavane)
@@ -153,13 +162,8 @@ TEST_F(PrelomRokuTest, JanuaryTakesTheHolidayLeftAndTheQuartersAverageAndCountsT
                             QStringLiteral("Sražená záloha|||2 703"),
                             QStringLiteral("Sociální pojištění|28 000||1 820"),
                             QStringLiteral("Zdravotní pojištění|28 000||1 260")});
-    {
-        const QStringList d = dane();
-        porovnatBunky(
-            {{&d, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6,
-              QStringLiteral("-1 970")},
-             {&d, QStringLiteral("Měsíční sleva na dani (na dítě)"), 6, QStringLiteral("-967")}});
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        slevy(QStringLiteral("-1 970"), QStringLiteral("sleva na dani"), QStringLiteral("-967")));
 
     // Dvořák's January by hand: the maximum base of 2011, 1 781 280, counted from nothing, so
     // the whole 600 000 is insured: social 6.5 % = 39 000; health 13.5 % = 81 000, his third
@@ -209,13 +213,8 @@ TEST_F(PrelomRokuTest, JanuaryTakesTheHolidayLeftAndTheQuartersAverageAndCountsT
                                          QStringLiteral("Daň zálohová|12 060||1 815"),
                                          QStringLiteral("Sociální pojištění|9 000||585"),
                                          QStringLiteral("Zdravotní pojištění|9 000||405")});
-    {
-        const QStringList d = dane();
-        porovnatBunky(
-            {{&d, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6,
-              QStringLiteral("-1 815")},
-             {&d, QStringLiteral("Měsíční daňový bonus (na dítě)"), 6, QStringLiteral("-967")}});
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        slevy(QStringLiteral("-1 815"), QStringLiteral("daňový bonus"), QStringLiteral("-967")));
 
     // January's social premium overview by hand: the bases 28 000 + 600 000 + 24 000 + 9 000
     // = 661 000; the employees' 1 820 + 39 000 + 1 560 + 585 = 42 965 and the employer's 25 %
@@ -306,13 +305,8 @@ TEST_F(PrelomRokuTest, ASicknessIntoJanuaryKeepsTheEmployersPeriodOfTheYearItBeg
     // December's salary for the 13 weekdays of its 23 not in the sickness, 50 400 x 104 / 184
     // = 28 486.96 -> 28 487: 78 887.
     QDomDocument listy;
-    ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
-    const QDomNodeList sheets = listy.documentElement().elementsByTagName(QStringLiteral("eldp09"));
-    ASSERT_EQ(sheets.size(), 1);
-    const QDomElement radek = sheets.at(0)
-                                  .toElement()
-                                  .firstChildElement(QStringLiteral("items"))
-                                  .firstChildElement(QStringLiteral("t1"));
+    QDomElement radek;
+    ASSERT_NO_FATAL_FAILURE(radekJedinehoListu(listy, radek));
     EXPECT_EQ(radek.attribute(QStringLiteral("fro")), QStringLiteral("2010-11-01"));
     EXPECT_EQ(radek.attribute(QStringLiteral("to")), QStringLiteral("2010-12-31"));
     EXPECT_EQ(radek.attribute(QStringLiteral("din")), QStringLiteral("61"));
