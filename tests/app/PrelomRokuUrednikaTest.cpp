@@ -10,8 +10,10 @@
 #include "common/CAoObdobi.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "views/CUiSeznamyView.h"
+#include "views/CUiVSestavView.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -229,6 +231,27 @@ TEST_F(PrelomRokuTest, JanuaryTakesTheHolidayLeftAndTheQuartersAverageAndCountsT
         "overview");
     obsahuje(prehled, QStringLiteral("4. Nahrady mzdy 7 680 Kc 3 840 Kc"), "overview");
     obsahuje(prehled, QStringLiteral("(r. 3 - r. 4) 204 375 Kc"), "overview");
+    // The overview's XML names January 2011 with the same figures.
+    {
+        QFile soubor(exportovat(CUiVSestavView::kCmdExportXml, 80));
+        ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << soubor.fileName().toStdString();
+        QDomDocument dokument;
+        ASSERT_TRUE(dokument.setContent(&soubor, true));
+        const QDomElement xml =
+            dokument.documentElement().firstChildElement(QStringLiteral("prehled"));
+        const auto prvek = [&](const char* skupina, const char* jmeno) {
+            return xml.firstChildElement(QString::fromLatin1(skupina))
+                .firstChildElement(QString::fromLatin1(jmeno))
+                .text();
+        };
+        EXPECT_EQ(prvek("obdobi", "mesic"), QStringLiteral("1"));
+        EXPECT_EQ(prvek("obdobi", "rok"), QStringLiteral("2011"));
+        EXPECT_EQ(prvek("pojistne", "uhrnVymerovacichZakladu"), QStringLiteral("661000"));
+        EXPECT_EQ(prvek("pojistne", "pojistneCelkem"), QStringLiteral("208215"));
+        EXPECT_EQ(prvek("nahradyMzdy", "polovinaZuctovanychNahrad"), QStringLiteral("3840"));
+        EXPECT_EQ(xml.firstChildElement(QStringLiteral("rozdilPojistneNahrady")).text(),
+                  QStringLiteral("204375"));
+    }
     const QString zp = pdf(kFormulare, 4, QStringLiteral("vzp-01.PDF")).join(u'\n');
     obsahuje(zp, QStringLiteral("Hlaseni za mesic, rok: 01 / 2011"), "insurer");
     obsahuje(zp, QStringLiteral("Uhrn vymerovacich zakladu zamestnancu pojistenych u VZP: 661 000"),
