@@ -98,11 +98,15 @@ struct Dite
     QString prijmeni;
     QString jmeno;
     QString rodneCislo;
+    // The last month of the claim as typed ("12/2011"); empty claims it to the end of 2010.
+    QString konec = {};
 };
 
 inline void vyplnitDite(CUiKRodprisDlg* dialog, const Dite& dite)
 {
     urednik::vyplnitDite(dialog, dite.prijmeni, dite.jmeno, dite.rodneCislo);
+    if (!dite.konec.isEmpty())
+        psat(dialog, CUiKRodprisDlg::kIdKonec, dite.konec);
 }
 
 // An employee entered through the new-employee sequence.

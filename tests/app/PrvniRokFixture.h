@@ -642,6 +642,20 @@ protected:
         ASSERT_TRUE(listy.setContent(&soubor, true));
     }
 
+    // The one pension record sheet of last year, written as `listyEldp` writes it into
+    // `listy`, and its first line.
+    void radekJedinehoListu(QDomDocument& listy, QDomElement& radek)
+    {
+        ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
+        const QDomNodeList sheets =
+            listy.documentElement().elementsByTagName(QStringLiteral("eldp09"));
+        ASSERT_EQ(sheets.size(), 1);
+        radek = sheets.at(0)
+                    .toElement()
+                    .firstChildElement(QStringLiteral("items"))
+                    .firstChildElement(QStringLiteral("t1"));
+    }
+
     // The figures of an annual settlement's page as it shows them.
     struct Zuctovani
     {

@@ -386,13 +386,8 @@ TEST_F(StarsiPomerCervenecTest, ALeaverInTheFirstMonthIsPaidTheYearsHolidayAndSe
           "r. 6 + r. 7) 130 256", "(r. 9 + r. 10 + r. 11) 17 475"})
         obsahuje(prijmy, QString::fromUtf8(text), "confirmation of taxable income");
     QDomDocument listy;
-    ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
-    const QDomNodeList sheets = listy.documentElement().elementsByTagName(QStringLiteral("eldp09"));
-    ASSERT_EQ(sheets.size(), 1);
-    const QDomElement radek = sheets.at(0)
-                                  .toElement()
-                                  .firstChildElement(QStringLiteral("items"))
-                                  .firstChildElement(QStringLiteral("t1"));
+    QDomElement radek;
+    ASSERT_NO_FATAL_FAILURE(radekJedinehoListu(listy, radek));
     EXPECT_EQ(radek.attribute(QStringLiteral("fro")), QStringLiteral("2010-07-01"));
     EXPECT_EQ(radek.attribute(QStringLiteral("to")), QStringLiteral("2010-07-31"));
     EXPECT_EQ(radek.attribute(QStringLiteral("din")), QStringLiteral("31"));
