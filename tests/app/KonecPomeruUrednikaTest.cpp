@@ -1,0 +1,209 @@
+// Relations that end inside a month, made as the clerk makes them: the employees entered
+// through "Nový pracovník", January to March 2010 paid out with "Výplata vyúčtování...", the
+// holiday typed into the absence list, and in April the end typed on the relation page, whose
+// leaving asks what to do with the holiday left; the month computed by the program as its lists
+// show it, and the record sheet made from "Výběr sestav". Every figure is worked out by hand
+// from the rules of 2010.
+
+#include "PrvniRokFixture.h"
+#include "app/CUiAppStav.h"
+#include "forms/CUiKXPomerFrm.h"
+#include "ui/DlgItem.h"
+#include "views/CUiPomerKonecDlg.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNodeList>
+#include <QLabel>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace konec_pomeru {
+
+using namespace prvni_rok;
+
+class KonecPomeruTest : public PrvniRokTest
+{
+protected:
+    // The end typed on the open employee's relation page with the first reason its list
+    // offers, and the page left for the wage list: the question of the holiday left is answered
+    // with its box ticked. The text of the box and of its days as the question showed them.
+    QStringList ukoncit(const QString& konec)
+    {
+        QStringList nabidka;
+        ukazat(CUiKXPomerFrm::kCmd);
+        auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
+        EXPECT_NE(pomer, nullptr);
+        if (!pomer)
+            return nabidka;
+        int dotazu = 0;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* dlg = qobject_cast<CUiPomerKonecDlg*>(w);
+            if (!dlg || dotazu > 0)
+                return false;
+            ++dotazu;
+            auto* proplatit =
+                qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdProplatit));
+            auto* dnu = qobject_cast<QLabel*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdDnu));
+            if (proplatit && proplatit->isVisible()) {
+                nabidka << proplatit->text() << (dnu ? dnu->text() : QString());
+                QTest::mouseClick(proplatit, Qt::LeftButton, {},
+                                  QPoint(5, proplatit->height() / 2));
+            }
+            m_ruce->stisknout(tlacitko(dlg, 1));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        psat(pomer, CUiKXPomerFrm::kIdKonec, konec);
+        auto* duvod = qobject_cast<QComboBox*>(GetDlgItem(pomer, CUiKXPomerFrm::kIdDuvodKonce));
+        EXPECT_TRUE(duvod && duvod->isEnabled() && duvod->count() > 1);
+        if (duvod && duvod->count() > 1)
+            vybrat(pomer, CUiKXPomerFrm::kIdDuvodKonce, duvod->itemText(1));
+        ukazat(44140);
+        vyckat([&] { return dotazu > 0 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_EQ(dotazu, 1);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        return nabidka;
+    }
+
+    QStringList seznam(int pohled)
+    {
+        ukazat(pohled);
+        return radky(okno()->GetViewWidget());
+    }
+
+    // The open employee's month as the clerk reads it: the taxable income and the tax base,
+    // the advance before the relief, his social and health premiums, and the amount paid out.
+    struct Mesic
+    {
+        QString prijem, zaklad, zaloha, socialni, zdravotni, vyplata;
+    };
+
+    void porovnat(const Mesic& m)
+    {
+        const QStringList mzdy = seznam(44140);
+        const QStringList dane = seznam(44133);
+        const QStringList srazky = seznam(44134);
+        SCOPED_TRACE(mzdy.join(u'\n').toStdString());
+        porovnatBunky({
+            {&dane, QStringLiteral("Zdanitelný příjem"), 1, m.prijem},
+            {&dane, QStringLiteral("Zdanitelný příjem"), 2, m.zaklad},
+            {&dane, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
+             m.zaloha},
+            {&dane, QStringLiteral("Sociální pojištění"), 6, m.socialni},
+            {&dane, QStringLiteral("Zdravotní pojištění"), 6, m.zdravotni},
+            {&srazky, QStringLiteral("Částka k výplatě"), 2, m.vyplata},
+        });
+    }
+};
+
+// Karel Dlouhý and Petr Krátký, full time from 1 January 2010 at 20 000 a month, their
+// declarations signed.
+const Osoba kDlouhy{QStringLiteral("750310/0104"),
+                    QStringLiteral("1"),
+                    QStringLiteral("Dlouhý"),
+                    QStringLiteral("Karel"),
+                    {},
+                    true,
+                    QString()};
+const Osoba kKratky{QStringLiteral("760415/0105"),
+                    QStringLiteral("2"),
+                    QStringLiteral("Krátký"),
+                    QStringLiteral("Petr"),
+                    {},
+                    true,
+                    QString()};
+
+// Both leave on Thursday 15 April 2010; Krátký took seven days of holiday from Monday 22 to
+// Tuesday 30 March.
+TEST_F(KonecPomeruTest, LeaversOnTheFifteenthSettleTheirHolidayAtTheQuartersAverage)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    // The employer's variable symbol with the social security office, on its page of
+    // "Konfigurace", which the record sheets carry.
+    ASSERT_NO_FATAL_FAILURE(ukazat(44163));
+    psat(okno()->GetViewWidget(), orgdata::kIdDic, QStringLiteral("4455667788"));
+    for (const Osoba* o : {&kDlouhy, &kKratky}) {
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(*o, false));
+        ASSERT_NO_FATAL_FAILURE(
+            urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    }
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(nacist(kKratky.prijmeni));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), QStringLiteral("22.3.2010"),
+                                                     QStringLiteral("30.3.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+
+    // Dlouhý's holiday of 2010 (Labour Code 2010, sections 212 and 213): his relation lasted
+    // the whole of January to March and he worked over 60 days of it, so 3 twelfths of the
+    // firm's 20 days, 5 days, none taken. His average of the second quarter comes from the
+    // first: 60 000 over the 160 + 160 + 184 = 504 hours worked (1 January a public holiday
+    // paid by the monthly salary, not worked), 119.05 an hour. April 2010: 22 weekdays, 176
+    // hours; the relation's 1 to 15 April, 11 weekdays (Easter Monday among them), 88 hours:
+    // 20 000 x 88 / 176 = 10 000. The 5 days compensated at the end (section 222 (2)): 40 hours
+    // x 119.05 = 4 762. Gross 14 762; social 6.5 % = 959.53 -> 960; health 13.5 % = 1 992.87 ->
+    // 1 993, his third 664.33 -> 665 (the minimum base of 8 000 x 15 / 30 days = 4 000 is
+    // reached). The tax base 14 762 + the employer's social 25 % (3 690.50 -> 3 691) + his
+    // health part 1 993 - 665 = 1 328: 19 781, in whole hundreds up 19 800, 15 % = 2 970,
+    // less 2 070: 900. Net and cash 14 762 - 960 - 665 - 900 = 12 237.
+    ASSERT_NO_FATAL_FAILURE(nacist(kDlouhy.prijmeni));
+    EXPECT_EQ(ukoncit(QStringLiteral("15.4.2010")),
+              (QStringList{QStringLiteral("Proplatit nevyčerpanou dovolenou"),
+                           QStringLiteral("(5,0 dnů)")}));
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("14 762"), QStringLiteral("19 781"), QStringLiteral("2 970"),
+                  QStringLiteral("960"), QStringLiteral("665"), QStringLiteral("12 237")}));
+
+    // Krátký has the same 5 days and took 7 in March: 2 days beyond his right, returned at
+    // the end (section 222 (3)). March paid his salary for 184 - 56 = 128 hours, 20 000 x 128
+    // / 184 = 13 913.04 -> 13 913, and the 56 hours of holiday at the average of the quarter
+    // he began in (40 000 over the 320 hours of January and February, 125.00): 7 000. The
+    // compensation is no wage for the average (section 351), so his second quarter's is
+    // 53 913 over 160 + 160 + 128 = 448 hours worked, 120.3415 -> 120.34. The 2 days returned,
+    // 16 hours x 120.34 = 1 925.44 -> 1 925, come off April's 10 000: gross 8 075; social
+    // 524.88 -> 525; health 1 090.13 -> 1 091, his third 363.67 -> 364. The tax base 8 075 +
+    // 2 018.75 -> 2 019 + 1 091 - 364 = 727: 10 821, in whole hundreds up 10 900, 15 % =
+    // 1 635, which the relief of 2 070 takes away whole. Net and cash 8 075 - 525 - 364 =
+    // 7 186.
+    ASSERT_NO_FATAL_FAILURE(nacist(kKratky.prijmeni));
+    EXPECT_EQ(
+        ukoncit(QStringLiteral("15.4.2010")),
+        (QStringList{QStringLiteral("Vrátit přečerpanou dovolenou"), QStringLiteral("(2,0 dnů)")}));
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("8 075"), QStringLiteral("10 821"), QStringLiteral("1 635"),
+                  QStringLiteral("525"), QStringLiteral("364"), QStringLiteral("7 186")}));
+
+    // April paid out, the record sheets of 2010 made for the firm in May as the dialog offers
+    // them (January to April, the type worked out per employee) and exported. Each leaver's
+    // sheet is of an employment ended (02), insured from Monday 4 January, the first working
+    // day (1 January a public holiday, 2 and 3 January a weekend), to 15 April: 28 + 28 + 31 +
+    // 15 = 102 days. The bases: Dlouhý 3 x 20 000 + 14 762 = 74 762; Krátký 20 000 + 20 000 +
+    // March's 13 913 + 7 000 = 20 913, + April's 8 075 = 68 988.
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    QDomDocument listy;
+    ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
+    const QDomNodeList sheets = listy.documentElement().elementsByTagName(QStringLiteral("eldp09"));
+    QStringList radky;
+    for (int i = 0; i < sheets.size(); ++i) {
+        const QDomElement e = sheets.at(i).toElement();
+        const QDomElement t1 =
+            e.firstChildElement(QStringLiteral("items")).firstChildElement(QStringLiteral("t1"));
+        QStringList r{
+            e.attribute(QStringLiteral("typ")),
+            e.firstChildElement(QStringLiteral("client")).attribute(QStringLiteral("bno"))};
+        for (const char* a : {"fro", "to", "din", "dex", "inc"})
+            r << t1.attribute(QLatin1String(a));
+        radky << r.join(u' ');
+    }
+    EXPECT_EQ(radky,
+              (QStringList{QStringLiteral("02 7503100104 2010-01-04 2010-04-15 102 0 74762"),
+                           QStringLiteral("02 7604150105 2010-01-04 2010-04-15 102 0 68988")}));
+}
+
+} // namespace konec_pomeru
