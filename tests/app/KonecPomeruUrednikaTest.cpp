@@ -5,8 +5,7 @@
 // show it, and the record sheet made from "Výběr sestav". Every figure is worked out by hand
 // from the rules of 2010.
 
-#include "PrvniRokFixture.h"
-#include "app/CUiAppStav.h"
+#include "VicePomeruFixture.h"
 #include "forms/CUiKXPomerFrm.h"
 #include "ui/DlgItem.h"
 #include "views/CUiPomerKonecDlg.h"
@@ -23,15 +22,16 @@
 
 namespace konec_pomeru {
 
-using namespace prvni_rok;
+using namespace vice_pomeru;
 
-class KonecPomeruTest : public PrvniRokTest
+class KonecPomeruTest : public VicePomeruTest
 {
 protected:
     // The end typed on the open employee's relation page with the first reason its list
     // offers, and the page left for the wage list: the question of the holiday left is answered
-    // with its box ticked. The text of the box and of its days as the question showed them.
-    QStringList ukoncit(const QString& konec)
+    // with its box ticked, and with "Podepsal prohlášení" from the next month when `podepsal`.
+    // The text of the box and of its days as the question showed them.
+    QStringList ukoncit(const QString& konec, bool podepsal = false)
     {
         QStringList nabidka;
         ukazat(CUiKXPomerFrm::kCmd);
@@ -53,6 +53,11 @@ protected:
                 QTest::mouseClick(proplatit, Qt::LeftButton, {},
                                   QPoint(5, proplatit->height() / 2));
             }
+            if (QAbstractButton* volba = tlacitko(dlg, CUiPomerKonecDlg::kIdPodepsal);
+                podepsal && volba) {
+                QTest::mouseClick(volba, Qt::LeftButton, {}, QPoint(6, volba->height() / 2));
+                EXPECT_TRUE(volba->isChecked());
+            }
             m_ruce->stisknout(tlacitko(dlg, 1));
             return true;
         };
@@ -68,36 +73,6 @@ protected:
         EXPECT_EQ(dotazu, 1);
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
         return nabidka;
-    }
-
-    QStringList seznam(int pohled)
-    {
-        ukazat(pohled);
-        return radky(okno()->GetViewWidget());
-    }
-
-    // The open employee's month as the clerk reads it: the taxable income and the tax base,
-    // the advance before the relief, his social and health premiums, and the amount paid out.
-    struct Mesic
-    {
-        QString prijem, zaklad, zaloha, socialni, zdravotni, vyplata;
-    };
-
-    void porovnat(const Mesic& m)
-    {
-        const QStringList mzdy = seznam(44140);
-        const QStringList dane = seznam(44133);
-        const QStringList srazky = seznam(44134);
-        SCOPED_TRACE(mzdy.join(u'\n').toStdString());
-        porovnatBunky({
-            {&dane, QStringLiteral("Zdanitelný příjem"), 1, m.prijem},
-            {&dane, QStringLiteral("Zdanitelný příjem"), 2, m.zaklad},
-            {&dane, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
-             m.zaloha},
-            {&dane, QStringLiteral("Sociální pojištění"), 6, m.socialni},
-            {&dane, QStringLiteral("Zdravotní pojištění"), 6, m.zdravotni},
-            {&srazky, QStringLiteral("Částka k výplatě"), 2, m.vyplata},
-        });
     }
 };
 
@@ -204,6 +179,71 @@ TEST_F(KonecPomeruTest, LeaversOnTheFifteenthSettleTheirHolidayAtTheQuartersAver
     EXPECT_EQ(radky,
               (QStringList{QStringLiteral("02 7503100104 2010-01-04 2010-04-15 102 0 74762"),
                            QStringLiteral("02 7604150105 2010-01-04 2010-04-15 102 0 68988")}));
+}
+
+// Jana Bílá, full time from 1 January 2011 at 20 000 a month, her declaration signed; her
+// employment ends on Thursday 31 March and a new one at 24 000 begins on Friday 1 April, both
+// typed in March.
+const Osoba kBila{QStringLiteral("835720/0106"),
+                  QStringLiteral("3"),
+                  QStringLiteral("Bílá"),
+                  QStringLiteral("Jana"),
+                  {},
+                  true,
+                  QString(),
+                  QStringLiteral("1.1.2011")};
+
+TEST_F(KonecPomeruTest, AnEmploymentEndedOnTheLastDayAndANewOneFromTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, 2011)));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kBila, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+
+    // March 2011 by hand: 23 weekdays, 184 hours, the whole salary 20 000. The holiday of the
+    // first employment (Labour Code 2011, sections 212 and 213): 3 whole months and 64 days
+    // worked, 20 x 3 / 12 = 5 days, none taken, so compensated at the end (section 222 (2)) at
+    // her probable average, as the first quarter is her first: January and February, 40 000
+    // over 168 + 160 = 328 hours worked, 121.95; 40 hours x 121.95 = 4 878. Gross 24 878;
+    // social 6.5 % = 1 617.07 -> 1 618; health 13.5 % = 3 358.53 -> 3 359, her third
+    // 1 119.67 -> 1 120. The tax base 24 878 + 25 % (6 219.50 -> 6 220) + 3 359 - 1 120 =
+    // 2 239: 33 337, in whole hundreds up 33 400, 15 % = 5 010, less the relief of 2011,
+    // 23 640 / 12 = 1 970: 3 040. Net and cash 24 878 - 1 618 - 1 120 - 3 040 = 19 100. She
+    // goes on at this employer, so the clerk keeps her declaration signed from April.
+    ASSERT_NO_FATAL_FAILURE(nacist(kBila.prijmeni));
+    EXPECT_EQ(ukoncit(QStringLiteral("31.3.2011"), true),
+              (QStringList{QStringLiteral("Proplatit nevyčerpanou dovolenou"),
+                           QStringLiteral("(5,0 dnů)")}));
+    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("1.4.2011"), QString(),
+                                      QStringLiteral("pracovní poměr"),
+                                      QStringLiteral("1 - jeden")));
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("24 878"), QStringLiteral("33 337"), QStringLiteral("5 010"),
+                  QStringLiteral("1 618"), QStringLiteral("1 120"), QStringLiteral("19 100")}));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+
+    // April 2011: 21 weekdays, 168 hours, Easter Monday 25 April among them. The new
+    // employment's salary of 24 000 and a day of holiday on Wednesday 6 April: the salary for
+    // 160 hours, 24 000 x 160 / 168 = 22 857.14 -> 22 857. Nothing is carried from the ended
+    // employment: its holiday was settled, and the new one's average is its own probable one,
+    // its monthly salary over the 160 hours it would work (168 less the public holiday),
+    // 150.00; the holiday day 8 x 150.00 = 1 200. Gross 24 057; social 1 563.71 -> 1 564;
+    // health 3 247.70 -> 3 248, her third 1 082.67 -> 1 083. The tax base 24 057 + 6 014.25 ->
+    // 6 015 + 3 248 - 1 083 = 2 165: 32 237, in whole hundreds up 32 300, 15 % = 4 845, less
+    // 1 970: 2 875. Net and cash 24 057 - 1 564 - 1 083 - 2 875 = 18 535. Her holiday of the
+    // new employment: its 9 whole months April to December, 20 x 9 / 12 = 15 days, one taken.
+    ASSERT_NO_FATAL_FAILURE(otevritPomer(kBila.prijmeni, 2));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("24000")));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), QStringLiteral("6.4.2011"),
+                                                     QStringLiteral("6.4.2011")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("24 057"), QStringLiteral("32 237"), QStringLiteral("4 845"),
+                  QStringLiteral("1 564"), QStringLiteral("1 083"), QStringLiteral("18 535")}));
+    EXPECT_EQ(zbyva(), QStringList{QStringLiteral("14 dnů")});
 }
 
 } // namespace konec_pomeru
