@@ -222,6 +222,12 @@ TEST_F(KonecPomeruTest, AnEmploymentEndedOnTheLastDayAndANewOneFromTheFirst)
     ASSERT_NO_FATAL_FAILURE(
         porovnat({QStringLiteral("24 878"), QStringLiteral("33 337"), QStringLiteral("5 010"),
                   QStringLiteral("1 618"), QStringLiteral("1 120"), QStringLiteral("19 100")}));
+    // The health insurer's notices (act 48/1997, section 10 (1)) follow the days she is
+    // employed month by month: March's month knows no relation running on 1 April, so her
+    // last insured day, 31 March, deregisters her; April's first day, with no registration in
+    // force, registers her again.
+    obsahuje(pdf(kFormulare, 28, QStringLiteral("zmeny-zp-brezen.PDF")).join(u'\n'),
+             QStringLiteral("O 8357200106 Bila Jana 31 3 2011"), "insurer's notice");
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
     // April 2011: 21 weekdays, 168 hours, Easter Monday 25 April among them. The new
@@ -244,6 +250,8 @@ TEST_F(KonecPomeruTest, AnEmploymentEndedOnTheLastDayAndANewOneFromTheFirst)
         porovnat({QStringLiteral("24 057"), QStringLiteral("32 237"), QStringLiteral("4 845"),
                   QStringLiteral("1 564"), QStringLiteral("1 083"), QStringLiteral("18 535")}));
     EXPECT_EQ(zbyva(), QStringList{QStringLiteral("14 dnů")});
+    obsahuje(pdf(kFormulare, 28, QStringLiteral("zmeny-zp-duben.PDF")).join(u'\n'),
+             QStringLiteral("P 8357200106 Bila Jana 1 4 2011"), "insurer's notice");
 }
 
 } // namespace konec_pomeru
