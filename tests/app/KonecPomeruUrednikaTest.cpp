@@ -254,4 +254,47 @@ TEST_F(KonecPomeruTest, AnEmploymentEndedOnTheLastDayAndANewOneFromTheFirst)
              QStringLiteral("P 8357200106 Bila Jana 1 4 2011"), "insurer's notice");
 }
 
+// Martin Nový, full time from Wednesday 10 November 2010 at 18 000 a month, his declaration
+// signed, in a firm processed from November; on Friday 12 November he sees a doctor for the
+// whole day, an obstacle on his side typed into the absence list.
+const Osoba kNovy{QStringLiteral("800505/0107"),
+                  QStringLiteral("4"),
+                  QStringLiteral("Nový"),
+                  QStringLiteral("Martin"),
+                  {},
+                  true,
+                  QString(),
+                  QStringLiteral("10.11.2010")};
+
+TEST_F(KonecPomeruTest, ANewEmployeesFirstObstacleIsPaidAtHisProbableAverage)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Listopad"), CAoObdobi(11, 2010)));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kNovy, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("18000")));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitNepritomnost(*m_ruce, okno(), QStringLiteral("2004"),
+                                                        QStringLiteral("12.11.2010"),
+                                                        QStringLiteral("12.11.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // November 2010 by hand: 22 weekdays, 176 hours; 17 November a public holiday. His
+    // relation from the 10th has 15 weekdays, 120 hours, the holiday among them; the doctor
+    // takes 8, so the salary is for 112: 18 000 x 112 / 176 = 11 454.55 -> 11 455. His decisive
+    // period holds no work of his, so the average is the probable one (section 355): what his
+    // first month would obviously have paid, the salary of the relation's days, 18 000 x 120 /
+    // 176 = 12 272.73, over the 112 hours it would have been worked (the public holiday not),
+    // 109.58; the obstacle (section 199) 8 x 109.58 = 876.64 -> 877. Gross 12 332; social
+    // 6.5 % = 801.58 -> 802; health 13.5 % = 1 664.82 -> 1 665, his third 555 (the minimum
+    // base, 8 000 x 21 / 30 days of the relation = 5 600, is reached). The tax base 12 332 +
+    // 3 083 + 1 665 - 555 = 1 110: 16 525, in whole hundreds up 16 600, 15 % = 2 490, less
+    // 2 070: 420. Net and cash 12 332 - 802 - 555 - 420 = 10 555. His holiday of 2010: the
+    // relation lasts 52 days of the year, under 60, so 1/12 for each 21 days worked (Labour
+    // Code 2010, section 214): 13 or 14 in November (as the doctor's day counts) and 22 in
+    // December (24 December a public holiday) are one whole twelfth of 20 days, 1.67, 1,5
+    // days to the half day.
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("12 332"), QStringLiteral("16 525"), QStringLiteral("2 490"),
+                  QStringLiteral("802"), QStringLiteral("555"), QStringLiteral("10 555")}));
+    EXPECT_EQ(zbyva(), QStringList{QStringLiteral("1,5 dne")});
+}
+
 } // namespace konec_pomeru
