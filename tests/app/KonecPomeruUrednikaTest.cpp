@@ -179,6 +179,35 @@ TEST_F(KonecPomeruTest, LeaversOnTheFifteenthSettleTheirHolidayAtTheQuartersAver
     EXPECT_EQ(radky,
               (QStringList{QStringLiteral("02 7503100104 2010-01-04 2010-04-15 102 0 74762"),
                            QStringLiteral("02 7604150105 2010-01-04 2010-04-15 102 0 68988")}));
+
+    // The employment certificate (Labour Code 2010, section 313 (1)) and the confirmation for
+    // the labour office (section 313 (2)), made for the relations ended in the last months as
+    // offered. Each employed from 1 January to 15 April, insured from 4 January. The average
+    // net monthly earnings, from the average hourly earnings of April over the month of 21.74
+    // days of 8 hours, 173.92 hours:
+    // - Dlouhý, 119.05 x 173.92 = 20 705.18 -> 20 705; social 6.5 % = 1 345.83 -> 1 346,
+    //   health 4.5 % = 931.73 -> 932; the tax base 20 705 + 25 % 5 177 (5 176.25) + the
+    //   employer's health of 13.5 % 2 796 (2 795.18) less 932 = 1 864: 27 746, up to 27 800,
+    //   15 % = 4 170 less 2 070 = 2 100; net 20 705 - 1 346 - 932 - 2 100 = 16 327;
+    // - Krátký, 120.34 x 173.92 = 20 929.53 -> 20 930; social 1 360.45 -> 1 361, health
+    //   941.85 -> 942; the tax base 20 930 + 5 233 (5 232.50) + 2 826 (2 825.55) - 942 = 1 884:
+    //   28 047, up to 28 100, 15 % = 4 215 less 2 070 = 2 145; net 20 930 - 1 361 - 942 -
+    //   2 145 = 16 482.
+    const QString zapocet = pdf(kRocni, 76, QStringLiteral("potvrzeni-313.PDF")).join(u'\n');
+    EXPECT_EQ(zapocet.count(QStringLiteral("zamestnan od 1. 1.2010 Do 15. 4.2010 v pracovnim "
+                                           "pomeru")),
+              2)
+        << zapocet.toStdString();
+    const QStringList urad = pdf(kRocni, 95, QStringLiteral("potvrzeni-up.PDF"));
+    ASSERT_EQ(urad.size(), 2);
+    for (const QString& strana : urad)
+        obsahuje(strana, QStringLiteral("od 4. 1.2010 do: 15. 4.2010"), "confirmation");
+    obsahuje(urad[0], QStringLiteral("Karel Dlouhy"), "confirmation");
+    obsahuje(urad[0], QStringLiteral("cinil Kc 16 327 , slovy sestnacttisic trista dvacet sedm"),
+             "confirmation");
+    obsahuje(urad[1], QStringLiteral("Petr Kratky"), "confirmation");
+    obsahuje(urad[1], QStringLiteral("cinil Kc 16 482 , slovy sestnacttisic ctyrista osmdesat dva"),
+             "confirmation");
 }
 
 // Jana Bílá, full time from 1 January 2011 at 20 000 a month, her declaration signed; her
