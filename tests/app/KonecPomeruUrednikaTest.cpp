@@ -1,16 +1,22 @@
-// Relations that end inside a month, made as the clerk makes them: the employees entered
-// through "Nový pracovník", January to March 2010 paid out with "Výplata vyúčtování...", the
-// holiday typed into the absence list, and in April the end typed on the relation page, whose
-// leaving asks what to do with the holiday left; the month computed by the program as its lists
-// show it, and the record sheet made from "Výběr sestav". Every figure is worked out by hand
-// from the rules of 2010.
+// Relations that end and begin inside a month, made as the clerk makes them: the employees
+// entered through "Nový pracovník", the months paid out with "Výplata vyúčtování...", the
+// holiday and obstacles typed into the absence list, the end typed on the relation page, whose
+// leaving asks what to do with the holiday left, and a new relation begun with "Nový poměr";
+// the months computed by the program as its lists show them, and the record sheets,
+// certificates and the insurer's notices made from "Výběr sestav". Every figure is worked out
+// by hand from the rules of its year.
 
 #include "VicePomeruFixture.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiXKontrolaDlg.h"
 #include "ui/DlgItem.h"
 #include "views/CUiPomerKonecDlg.h"
+#include "views/CUiSeznamyView.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDomDocument>
 #include <QDomElement>
@@ -251,12 +257,6 @@ TEST_F(KonecPomeruTest, AnEmploymentEndedOnTheLastDayAndANewOneFromTheFirst)
     ASSERT_NO_FATAL_FAILURE(
         porovnat({QStringLiteral("24 878"), QStringLiteral("33 337"), QStringLiteral("5 010"),
                   QStringLiteral("1 618"), QStringLiteral("1 120"), QStringLiteral("19 100")}));
-    // The health insurer's notices (act 48/1997, section 10 (1)) follow the days she is
-    // employed month by month: March's month knows no relation running on 1 April, so her
-    // last insured day, 31 March, deregisters her; April's first day, with no registration in
-    // force, registers her again.
-    obsahuje(pdf(kFormulare, 28, QStringLiteral("zmeny-zp-brezen.PDF")).join(u'\n'),
-             QStringLiteral("O 8357200106 Bila Jana 31 3 2011"), "insurer's notice");
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
     // April 2011: 21 weekdays, 168 hours, Easter Monday 25 April among them. The new
@@ -279,8 +279,15 @@ TEST_F(KonecPomeruTest, AnEmploymentEndedOnTheLastDayAndANewOneFromTheFirst)
         porovnat({QStringLiteral("24 057"), QStringLiteral("32 237"), QStringLiteral("4 845"),
                   QStringLiteral("1 564"), QStringLiteral("1 083"), QStringLiteral("18 535")}));
     EXPECT_EQ(zbyva(), QStringList{QStringLiteral("14 dnů")});
-    obsahuje(pdf(kFormulare, 28, QStringLiteral("zmeny-zp-duben.PDF")).join(u'\n'),
-             QStringLiteral("P 8357200106 Bila Jana 1 4 2011"), "insurer's notice");
+    // The health insurer's notices (act 48/1997, section 10 (1)), as April's day walk makes
+    // them: March runs on into her new employment, so it deregisters nobody; in April the
+    // employment that ended on the last day of March deregisters her on 31 March and the one
+    // beginning on 1 April registers her again, once each.
+    const QString zmeny = pdf(kFormulare, 28, QStringLiteral("zmeny-zp-duben.PDF")).join(u'\n');
+    EXPECT_EQ(zmeny.count(QStringLiteral("O 8357200106 Bila Jana 31 3 2011")), 1)
+        << zmeny.toStdString();
+    EXPECT_EQ(zmeny.count(QStringLiteral("P 8357200106 Bila Jana 1 4 2011")), 1)
+        << zmeny.toStdString();
 }
 
 // Martin Nový, full time from Wednesday 10 November 2010 at 18 000 a month, his declaration
@@ -295,7 +302,7 @@ const Osoba kNovy{QStringLiteral("800505/0107"),
                   QString(),
                   QStringLiteral("10.11.2010")};
 
-TEST_F(KonecPomeruTest, ANewEmployeesFirstObstacleIsPaidAtHisProbableAverage)
+TEST_F(KonecPomeruTest, NewEmployeesFromTheTenthArePaidTheirFirstCompensationsAtTheProbableAverage)
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Listopad"), CAoObdobi(11, 2010)));
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kNovy, false));
@@ -324,6 +331,52 @@ TEST_F(KonecPomeruTest, ANewEmployeesFirstObstacleIsPaidAtHisProbableAverage)
         porovnat({QStringLiteral("12 332"), QStringLiteral("16 525"), QStringLiteral("2 490"),
                   QStringLiteral("802"), QStringLiteral("555"), QStringLiteral("10 555")}));
     EXPECT_EQ(zbyva(), QStringList{QStringLiteral("1,5 dne")});
+
+    // Jan Hodinový, taken on the same day at a time wage of 100 an hour, 112 hours worked in
+    // November typed with it; on his pay page the clerk ticks the automatic compensation of a
+    // public holiday falling on his shift and leaves the page. For 17 November, on which he
+    // would have worked 8 hours, the compensation at his average (Labour Code 2010, section 115
+    // (3)): the probable one of his first month, 11 200 over the 112 hours worked, 100.00, so
+    // 800 ("Náhrada svátku", 100 %). Gross 12 000; social 780; health 1 620, his third 540.
+    // The tax base 12 000 + 3 000 + 1 620 - 540 = 1 080: 16 080, in whole hundreds up 16 100,
+    // 15 % = 2 415, less 2 070: 345. Net and cash 12 000 - 780 - 540 - 345 = 10 335. Before,
+    // leaving the page stored the setting but left the month as it was computed, without the
+    // compensation, even once the employee was opened again.
+    Osoba hodinovy = kNovy;
+    hodinovy.rodneCislo = QStringLiteral("810606/0104");
+    hodinovy.osobniCislo = QStringLiteral("5");
+    hodinovy.prijmeni = QStringLiteral("Hodinový");
+    hodinovy.jmeno = QStringLiteral("Jan");
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(hodinovy, false));
+    CUiSeznamyView* mzdy = urednik::ukazat(okno(), CUiSeznamyView::kMzdy);
+    ASSERT_NE(mzdy, nullptr);
+    EXPECT_TRUE(
+        urednik::vlozitKodem(*m_ruce, okno(), mzdy, QStringLiteral("1200"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKMzdaDlg*>(w))
+                return false;
+            psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("100"));
+            psat(w, CUiKMzdaDlg::kIdHodiny, QStringLiteral("112:00"));
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKXPPlatFrm::kCmd));
+    auto* svatek = qobject_cast<QCheckBox*>(
+        GetDlgItem(okno()->GetViewWidget(), CUiKXPPlatFrm::kIdNahradaAuto));
+    ASSERT_NE(svatek, nullptr);
+    QApplication::setActiveWindow(okno());
+    QTest::mouseClick(svatek, Qt::LeftButton, {}, QPoint(5, svatek->height() / 2));
+    ASSERT_TRUE(svatek->isChecked());
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const QStringList nahrady = seznam(44141);
+    EXPECT_TRUE(
+        nahrady.contains(QStringLiteral("Náhrada svátku|17.11.2010|17.11.2010|100,00 %|8:00|800|")))
+        << nahrady.join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("12 000"), QStringLiteral("16 080"), QStringLiteral("2 415"),
+                  QStringLiteral("780"), QStringLiteral("540"), QStringLiteral("10 335")}));
 }
 
 } // namespace konec_pomeru
