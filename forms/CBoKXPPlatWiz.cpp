@@ -212,7 +212,7 @@ int CBoKXPPlatWiz::Save(int)
     plat.platovy_stupen = tabulka && m_trida != 0 ? m_stupen : 0;
     plat.plzak_kod = m_zakon;
     plat.tarzv_kod = m_zvyseni;
-    if (const qint32 vysledek = stroj.UpdatePomerPlat(*ulozeny, plat, true); vysledek != 0)
+    if (const qint32 vysledek = stroj.UpdatePomerPlat(*ulozeny, plat, true, true); vysledek != 0)
         return vysledek;
     const qint32 ped = RoundToInt(m_rozsahPed * 100.0);
     const CBoPracMes* mesic = stroj.GetPracMes();

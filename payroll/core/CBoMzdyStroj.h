@@ -535,7 +535,11 @@ public:
     qint32 UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 narokdovol, quint16 narokzakld,
                                        quint16 narokdodat, const PomerDovolena& dovolena,
                                        bool kontrola);
-    qint32 UpdatePomerPlat(CAoPracPomerS& pomer, const PomerPlat& plat, bool kontrola);
+    // The pay values written into the relation; with `prepocet` the month is computed again,
+    // so that what the month takes from them (the automatic compensation of a public holiday)
+    // shows at once.
+    qint32 UpdatePomerPlat(CAoPracPomerS& pomer, const PomerPlat& plat, bool prepocet,
+                           bool kontrola);
     void AddPomerDoMinulosti(CAoPracPomerS& pomer, const CBoPracMes& mesic);
     qint32 UpdatePomerUvazek(CAoPracPomerS& pomer, qint32 stanPDoba, bool kontrola);
     // Last year's holiday acknowledged and carried over, in the relation's row of the

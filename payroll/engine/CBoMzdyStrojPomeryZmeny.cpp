@@ -351,7 +351,8 @@ qint32 CBoMzdyStroj::UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 n
     return 0;
 }
 
-qint32 CBoMzdyStroj::UpdatePomerPlat(CAoPracPomerS& pomer, const PomerPlat& plat, bool kontrola)
+qint32 CBoMzdyStroj::UpdatePomerPlat(CAoPracPomerS& pomer, const PomerPlat& plat, bool prepocet,
+                                     bool kontrola)
 {
     quint8 roky = plat.praxe_roku;
     qint16 dny = plat.praxe_dnu;
@@ -367,6 +368,8 @@ qint32 CBoMzdyStroj::UpdatePomerPlat(CAoPracPomerS& pomer, const PomerPlat& plat
     pomer.plzak_kod = plat.plzak_kod;
     pomer.tarzv_kod = plat.tarzv_kod;
     AddPomerDoMinulosti(pomer, m_mesic);
+    if (prepocet)
+        PrepocitatMesic(m_mesic);
     return 0;
 }
 

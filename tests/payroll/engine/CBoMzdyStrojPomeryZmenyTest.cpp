@@ -359,7 +359,7 @@ TEST_F(PomeryZmenyTest, PayPageEndsTheGuidedSequence)
         plat.praxe_roku = 1;
         plat.praxe_dnu = 370;
         plat.platova_trida = 7;
-        ASSERT_EQ(stroj.UpdatePomerPlat(ulozeny, plat, true), 0);
+        ASSERT_EQ(stroj.UpdatePomerPlat(ulozeny, plat, false, true), 0);
         EXPECT_EQ(stroj.GetStav(), c.konec);
         EXPECT_EQ(ulozeny.praxe_roku, 2);
         EXPECT_EQ(ulozeny.praxe_dnu, 5);
