@@ -10,6 +10,7 @@
 #include "forms/CBoKSlozPopis1Wiz.h"
 #include "forms/CBoSlozPopisZapis.h"
 #include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKXPuvazFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
@@ -115,6 +116,19 @@ protected:
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
+    // Tomáš Marek at full time on 20 000 a month from January 2010, January paid out, and from
+    // February at half the full week.
+    void polovinaOdUnora()
+    {
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMarek, false));
+        ASSERT_NO_FATAL_FAILURE(
+            urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+        ASSERT_NO_FATAL_FAILURE(vyuctovat());
+        ASSERT_NO_FATAL_FAILURE(otevrit(kMarek.prijmeni));
+        ASSERT_NO_FATAL_FAILURE(zkratitUvazek(QStringLiteral("50")));
+    }
+
     static void obsahuje(const QStringList& radky, const QStringList& ocekavane)
     {
         for (const QString& r : ocekavane)
@@ -151,13 +165,7 @@ protected:
 // holiday left.
 TEST_F(ZmenaUvazkuTest, HalfTimeFromTheNextMonthAndTheQuartersAverageAfterIt)
 {
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMarek, false));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
-    ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    ASSERT_NO_FATAL_FAILURE(otevrit(kMarek.prijmeni));
-    ASSERT_NO_FATAL_FAILURE(zkratitUvazek(QStringLiteral("50")));
+    ASSERT_NO_FATAL_FAILURE(polovinaOdUnora());
 
     EXPECT_TRUE(
         seznam(44140).contains(QStringLiteral("Základní plat|Kč/měsíc|20 000|80:00|10 000|")))
@@ -226,6 +234,47 @@ TEST_F(ZmenaUvazkuTest, ASalaryRaisedFromTheSixteenthIsPaidByTheShiftsOfEachPart
               QStringLiteral("Sociální pojištění|21 905||1 424"),
               QStringLiteral("Zdravotní pojištění|21 905||986"),
               QStringLiteral("Hrubá mzda|21 905|Čistá mzda|17 155")});
+}
+
+// The same change, and in April 2010 a sickness from Monday 12 to Friday 23 April, typed into
+// the absence list by its code 2300. His shifts are the half-time 4 h. The employer's
+// compensation: the waiting days 12 to 14 April unpaid, then to day 14 of the sickness, of 15
+// to 23 April the weekdays 15, 16 and 19 to 23, 7 shifts x 4 h = 28 h, at 60 % of the reduced
+// average of the first quarter, 120.48 (40 000 / 332 h, see above): below the first reduction
+// limit of 2010 (791 x 0.175 = 138.43) it counts at 90 %, 108.43; 60 % = 65.06; 28 x 65.06 =
+// 1 821.68 -> 1 822. The salary for the 88 h of the fund less the 10 sick shifts, 40 h:
+// 10 000 x 48 / 88 = 5 454.55 -> 5 455. The compensation is taxed but not insured: social
+// 6.5 % of 5 455 = 354.58 -> 355; health 13.5 % = 736.43 -> 737, his third 246, the employer
+// 491 (the minimum base, less its 12 days of sickness, 8 000 x 18 / 30 = 4 800, is reached);
+// the employer's social 25 % = 1 363.75 -> 1 364. The advance from 7 277 + 1 364 + 491 =
+// 9 132, in whole hundreds up 9 200, 15 % = 1 380, under the relief: none. Net 7 277 - 355 -
+// 246 = 6 676.
+TEST_F(ZmenaUvazkuTest, ASicknessAfterTheChangeIsPaidForHisShorterShiftsAtTheQuartersAverage)
+{
+    ASSERT_NO_FATAL_FAILURE(polovinaOdUnora());
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(otevrit(kMarek.prijmeni));
+    EXPECT_TRUE(urednik::vlozitKodem(
+        *m_ruce, okno(), urednik::ukazat(okno(), 44141), QStringLiteral("2300"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKNeprNemoc09Dlg*>(w))
+                return false;
+            psat(w, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("12.4.2010"));
+            psat(w, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("23.4.2010"));
+            psat(w, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("1234567"));
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    obsahuje(urednik::radkyListku(okno()),
+             {QStringLiteral("Základní plat|10 000|48:00|5 455"),
+              QStringLiteral("Náhrada mzdy za dobu prac.nesch.  3[d]|[12-14]|12:00|0"),
+              QStringLiteral("Náhrada mzdy za dobu prac.nesch.  9[d]|[15-23]|28:00|1 822"),
+              QStringLiteral("Zdanitelný příjem|7 277|Náhrady/Dávky nem.p.|1 822"),
+              QStringLiteral("Daň zálohová|9 132||1 380"), QStringLiteral("Sražená záloha|||0"),
+              QStringLiteral("Sociální pojištění|5 455||355"),
+              QStringLiteral("Zdravotní pojištění|5 455||246"),
+              QStringLiteral("zálohy na daň|9 132|Celkem k výplatě|6 676")});
 }
 
 } // namespace zmena_uvazku
