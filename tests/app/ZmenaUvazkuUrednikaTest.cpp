@@ -4,11 +4,9 @@
 // of their validity. The months computed by the program as its lists and the pay slip show
 // them; every figure worked out by hand from the rules of 2010.
 
+#include "NovaSlozka.h"
 #include "PrvniRokFixture.h"
 #include "app/CUiAppStav.h"
-#include "forms/CAoSlozPopisData.h"
-#include "forms/CBoKSlozPopis1Wiz.h"
-#include "forms/CBoSlozPopisZapis.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKXPuvazFrm.h"
@@ -69,30 +67,6 @@ protected:
         const CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         vyckat([&] { return stroj.IsOtevren() && stroj.m_pracovnik.prijmeni == prijmeni; });
         ASSERT_TRUE(stroj.IsOtevren());
-    }
-
-    // A new wage component of the method, saved as the component sheet saves it; its code.
-    quint16 zalozitSlozku(const QString& nazev, quint8 vypocet)
-    {
-        const CBoFormKontext kontext(*CBoCasovyStav::ProgramovyStav());
-        CAoSlozPopisData sdilena;
-        CBoKSlozPopis1Wiz zakladni(&sdilena, 0, CAoParamKontextDDX({}, kontext));
-        zakladni.InitNew(CAoObdobi(1, 2010), 1, 0);
-        CAoKontrolaOkno okno;
-        CAoKontrolaPrvek& skupina = okno.AddPrvek(CBoKSlozPopis1Wiz::kIdNovyKod);
-        zakladni.SetupControl(&okno, CBoKSlozPopis1Wiz::kIdNovyKod, 53);
-        EXPECT_FALSE(skupina.m_data.isEmpty());
-        if (skupina.m_data.isEmpty())
-            return 0;
-        zakladni.m_novyKod = skupina.m_data.at(0);
-        zakladni.m_nazev = nazev;
-        zakladni.m_zkratka = nazev;
-        zakladni.m_vypocet = vypocet;
-        EXPECT_EQ(zakladni.Validate(1), 0);
-        CBoSlozPopisZapis::Stranky stranky;
-        stranky.zakladni = &zakladni;
-        EXPECT_TRUE(CBoSlozPopisZapis(stranky).UlozitSlozku());
-        return zakladni.GetKodUlozeni();
     }
 
     // A monthly amount of the component for the days `od` to `doDne` of the month typed into
@@ -219,7 +193,9 @@ TEST_F(ZmenaUvazkuTest, ASalaryRaisedFromTheSixteenthIsPaidByTheShiftsOfEachPart
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMarek, false));
-    const quint16 kod = zalozitSlozku(QStringLiteral("Plat od data"), 34);
+    const quint16 kod =
+        urednik::zalozitSlozku(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), 1,
+                               QStringLiteral("Plat od data"), QStringLiteral("Plat od data"), 34);
     ASSERT_NE(kod, 0);
     ASSERT_NO_FATAL_FAILURE(otevrit(kMarek.prijmeni));
     ASSERT_NO_FATAL_FAILURE(
