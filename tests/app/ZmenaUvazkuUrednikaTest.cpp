@@ -25,14 +25,14 @@ namespace zmena_uvazku {
 
 using namespace prvni_rok;
 
-// Tomáš Marek, full time from 1 January 2010, his declaration signed.
-const Osoba kMarek{QStringLiteral("780512/0103"),
-                   QStringLiteral("1"),
-                   QStringLiteral("Marek"),
-                   QStringLiteral("Tomáš"),
-                   {},
-                   true,
-                   QString()};
+// Pavel Dvořák, full time from 1 January 2010, his declaration signed.
+const Osoba kDvorak{QStringLiteral("800315/0100"),
+                    QStringLiteral("7"),
+                    QStringLiteral("Dvořák"),
+                    QStringLiteral("Pavel"),
+                    {},
+                    true,
+                    QString()};
 
 class ZmenaUvazkuTest : public PrvniRokTest
 {
@@ -90,16 +90,16 @@ protected:
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
-    // Tomáš Marek at full time on 20 000 a month from January 2010, January paid out, and from
+    // Pavel Dvořák at full time on 20 000 a month from January 2010, January paid out, and from
     // February at half the full week.
     void polovinaOdUnora()
     {
         ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMarek, false));
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorak, false));
         ASSERT_NO_FATAL_FAILURE(
             urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
-        ASSERT_NO_FATAL_FAILURE(otevrit(kMarek.prijmeni));
+        ASSERT_NO_FATAL_FAILURE(otevrit(kDvorak.prijmeni));
         ASSERT_NO_FATAL_FAILURE(zkratitUvazek(QStringLiteral("50")));
     }
 
@@ -154,7 +154,7 @@ TEST_F(ZmenaUvazkuTest, HalfTimeFromTheNextMonthAndTheQuartersAverageAfterIt)
 
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    ASSERT_NO_FATAL_FAILURE(otevrit(kMarek.prijmeni));
+    ASSERT_NO_FATAL_FAILURE(otevrit(kDvorak.prijmeni));
     ASSERT_NO_FATAL_FAILURE(urednik::vlozitNepritomnost(*m_ruce, okno(), QStringLiteral("2000"),
                                                         QStringLiteral("6.4.2010"),
                                                         QStringLiteral("6.4.2010")));
@@ -192,12 +192,12 @@ TEST_F(ZmenaUvazkuTest, HalfTimeFromTheNextMonthAndTheQuartersAverageAfterIt)
 TEST_F(ZmenaUvazkuTest, ASalaryRaisedFromTheSixteenthIsPaidByTheShiftsOfEachPart)
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMarek, false));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorak, false));
     const quint16 kod =
         urednik::zalozitSlozku(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), 1,
                                QStringLiteral("Plat od data"), QStringLiteral("Plat od data"), 34);
     ASSERT_NE(kod, 0);
-    ASSERT_NO_FATAL_FAILURE(otevrit(kMarek.prijmeni));
+    ASSERT_NO_FATAL_FAILURE(otevrit(kDvorak.prijmeni));
     ASSERT_NO_FATAL_FAILURE(
         vlozitCastMesice(kod, QStringLiteral("20000"), QStringLiteral("1"), QStringLiteral("15")));
     ASSERT_NO_FATAL_FAILURE(
@@ -230,7 +230,7 @@ TEST_F(ZmenaUvazkuTest, ASicknessAfterTheChangeIsPaidForHisShorterShiftsAtTheQua
     ASSERT_NO_FATAL_FAILURE(polovinaOdUnora());
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    ASSERT_NO_FATAL_FAILURE(otevrit(kMarek.prijmeni));
+    ASSERT_NO_FATAL_FAILURE(otevrit(kDvorak.prijmeni));
     EXPECT_TRUE(urednik::vlozitKodem(
         *m_ruce, okno(), urednik::ukazat(okno(), 44141), QStringLiteral("2300"), [&](QWidget* w) {
             if (!dynamic_cast<CUiKNeprNemoc09Dlg*>(w))
