@@ -6,7 +6,6 @@
 
 #include "NovaSlozka.h"
 #include "PrvniRokFixture.h"
-#include "app/CUiAppStav.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKXPuvazFrm.h"
@@ -41,9 +40,7 @@ protected:
     // time typed, the page then left for the wage list.
     void zkratitUvazek(const QString& procenta)
     {
-        zvolit(44136);
-        vyckat([] { return GetAppStav().GetActiveView() == 44136; });
-        ASSERT_EQ(GetAppStav().GetActiveView(), 44136);
+        ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44136));
         auto* uvazky = dynamic_cast<CUiKXPuvazFrm*>(okno()->GetViewWidget());
         ASSERT_NE(uvazky, nullptr);
         vyckat([uvazky] { return uvazky->isVisible() && uvazky->height() > 0; });
