@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoginFormTestSupport.h"
+#include "NovaSlozka.h"
 #include "Radky1250.h"
 #include "ZalozeniDataSetu.h"
 #include "app/CBoZulSprava.h"
@@ -393,24 +394,7 @@ protected:
     // code.
     quint16 zalozitSrazku(const QString& nazev, const QString& zkratka, quint8 vypocet)
     {
-        CAoSlozPopisData sdilena;
-        CBoKSlozPopis1Wiz zakladni(&sdilena, 0, CAoParamKontextDDX({}, kontext()));
-        zakladni.InitNew(CAoObdobi(1, 2010), 5, 0);
-        CAoKontrolaOkno okno;
-        CAoKontrolaPrvek& skupina = okno.AddPrvek(CBoKSlozPopis1Wiz::kIdNovyKod);
-        zakladni.SetupControl(&okno, CBoKSlozPopis1Wiz::kIdNovyKod, 53);
-        EXPECT_FALSE(skupina.m_data.isEmpty());
-        if (skupina.m_data.isEmpty())
-            return 0;
-        zakladni.m_novyKod = skupina.m_data.at(0);
-        zakladni.m_nazev = nazev;
-        zakladni.m_zkratka = zkratka;
-        zakladni.m_vypocet = vypocet;
-        EXPECT_EQ(zakladni.Validate(1), 0);
-        CBoSlozPopisZapis::Stranky stranky;
-        stranky.zakladni = &zakladni;
-        EXPECT_TRUE(CBoSlozPopisZapis(stranky).UlozitSlozku());
-        return zakladni.GetKodUlozeni();
+        return urednik::zalozitSlozku(kontext(), 5, nazev, zkratka, vypocet);
     }
 
     // A deduction of the component entered through its controller in the open employee's
