@@ -22,6 +22,14 @@ void CDaoMzdyZapis::Insert(const CBoMzdaS& polozka)
         m_data.InsertDan(m_firma, m_pracovnik, m_mesic, polozka);
 }
 
+void CDaoMzdyZapis::Insert(std::span<const CBoMzdaS* const> polozky)
+{
+    if (m_cisloPp)
+        m_data.InsertMzdy(m_firma, m_pracovnik, m_mesic, *m_cisloPp, polozky);
+    else
+        m_data.InsertDane(m_firma, m_pracovnik, m_mesic, polozky);
+}
+
 void CDaoMzdyZapis::Update(const CBoMzdaS& polozka, const CBoMzdaS&)
 {
     if (m_cisloPp)

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <optional>
+#include <span>
 
 class CBoMzdaS;
 class CBoNeprS;
@@ -30,6 +31,8 @@ public:
 
     // A wage item goes to MZDA with a relation, to DAN without one.
     void Insert(const CBoMzdaS& polozka);
+    // Several wage items inserted at once, in their order.
+    void Insert(std::span<const CBoMzdaS* const> polozky);
     void Update(const CBoMzdaS& polozka, const CBoMzdaS& puvodni);
     void Delete(const CBoMzdaS& puvodni);
     // Absence items belong to a relation.

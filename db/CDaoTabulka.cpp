@@ -405,6 +405,15 @@ void CDaoTabulka::Insert(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const
     data.zapisTypovehoRadku(m_vlozeni, hodnotyVlozeni(std::move(radek)));
 }
 
+void CDaoTabulka::InsertRadky(CDaoZulpasDataZaklad& data, std::vector<RadekSKlicem> radky) const
+{
+    std::vector<CDaoRadekZapisu> hodnoty;
+    hodnoty.reserve(radky.size());
+    for (RadekSKlicem& radek : radky)
+        hodnoty.push_back(hodnotyVlozeni(std::move(radek)));
+    data.zapisTypovychRadku(m_vlozeni, std::move(hodnoty));
+}
+
 bool CDaoTabulka::TryInsert(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                             const QVariantList& radek) const
 {

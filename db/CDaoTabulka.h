@@ -185,6 +185,9 @@ public:
     };
     // The inserts above of such a row.
     void Insert(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const;
+    // Several such rows inserted at once, in their order (CDaoZulpasDataZaklad's
+    // zapisTypovychRadku).
+    void InsertRadky(CDaoZulpasDataZaklad& data, std::vector<RadekSKlicem> radky) const;
     bool TryInsert(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const;
     qint32 InsertSId(CDaoZulpasDataZaklad& data, RadekSKlicem radek, bool odmitnutiVyjimkou) const;
     qint32 InsertNovy(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const;
@@ -602,6 +605,16 @@ public:
                 const Radek& radek) const
     {
         Insert(data, std::span<const qint32>(klic.begin(), klic.size()), radek);
+    }
+    // The rows of one leading key inserted at once, in their order.
+    void InsertRadky(CDaoZulpasDataZaklad& data, std::initializer_list<qint32> klic,
+                     std::span<const Radek* const> radky) const
+    {
+        std::vector<CDaoTabulka::RadekSKlicem> sKlici;
+        sKlici.reserve(radky.size());
+        for (const Radek* radek : radky)
+            sKlici.push_back(sKlicem(std::span<const qint32>(klic.begin(), klic.size()), *radek));
+        m_tabulka.InsertRadky(data, std::move(sKlici));
     }
     bool TryInsert(CDaoZulpasDataZaklad& data, std::initializer_list<qint32> klic,
                    const Radek& radek) const

@@ -1,5 +1,8 @@
 #include "db/CDaoZapisRadku.h"
 
+#include <QStringView>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -12,6 +15,13 @@ bool jeSloupecPracovnika(const QString& sloupec)
 
 } // namespace
 
+// [i] the text of i + 2 rows, made at its first use.
+struct CDaoZapisRadku::TextyRadku
+{
+    std::mutex zamek;
+    std::vector<QString> texty;
+};
+
 CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic,
                                QStringList porovnane)
     : CDaoZapisRadku(druh, std::move(tabulka), std::move(sloupce), std::move(klic),
@@ -22,7 +32,8 @@ CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, 
 CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic,
                                QStringList porovnane, const QStringList& doplnky)
     : m_druh(druh), m_tabulka(std::move(tabulka)), m_sloupce(std::move(sloupce)),
-      m_klic(std::move(klic)), m_porovnane(std::move(porovnane))
+      m_klic(std::move(klic)), m_porovnane(std::move(porovnane)),
+      m_textyRadku(std::make_shared<TextyRadku>())
 {
     // The bound values come in the statement's order: an insert's columns; an update's set
     // columns, then the key (the compared columns after it); a delete's key.
@@ -68,4 +79,27 @@ CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, 
         prirazeni.append(sloupec + QStringLiteral("=?"));
     m_pripravenyText = QStringLiteral("UPDATE ") + m_tabulka + QStringLiteral(" SET ") +
                        prirazeni.join(u',') + where;
+}
+
+QString CDaoZapisRadku::GetPripravenyTextRadku(qsizetype radku) const
+{
+    if (radku < 2 || !m_textyRadku)
+        return m_pripravenyText;
+    const std::lock_guard zamek(m_textyRadku->zamek);
+    std::vector<QString>& texty = m_textyRadku->texty;
+    if (texty.size() < std::size_t(radku - 1))
+        texty.resize(std::size_t(radku - 1));
+    QString& text = texty[std::size_t(radku - 2)];
+    if (text.isEmpty()) {
+        // The single row's values as they stand at the end of its text, "(?,...,?)".
+        const qsizetype zavorka = m_pripravenyText.lastIndexOf(u'(');
+        const QStringView radek = QStringView(m_pripravenyText).sliced(zavorka);
+        text.reserve(m_pripravenyText.size() + (radek.size() + 1) * (radku - 1));
+        text += m_pripravenyText;
+        for (qsizetype i = 1; i < radku; ++i) {
+            text += u',';
+            text += radek;
+        }
+    }
+    return text;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     // value in the caller's list, binds two there: the empty value of its type, then the value
     // read ("COALESCE(c,?)=?").
     const QString& GetPripravenyText() const { return m_pripravenyText; }
+    // An insert's statement of `radku` rows, their values one row after another in the order
+    // of the single row's (VALUES (?,...),(?,...)). Made once for each count and kept, so that
+    // the statement owner finds its statement by the text's characters, as the single row's.
+    QString GetPripravenyTextRadku(qsizetype radku) const;
 
     // An employee column (its name in lower case) whose values in every row the statement
     // changes are values it binds: the positions of those among the bound values (an insert's
@@ -68,4 +73,7 @@ private:
     QStringList m_porovnane;
     QString m_pripravenyText;
     std::vector<SloupecPracovnika> m_sloupcePracovnika;
+    // The texts of several rows made so far; shared by the copies.
+    struct TextyRadku;
+    std::shared_ptr<TextyRadku> m_textyRadku;
 };

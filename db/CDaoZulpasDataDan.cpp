@@ -219,6 +219,12 @@ void CDaoZulpasDataPracovnik::InsertDan(qint32 firma, qint32 pracovnik, quint16 
     dane().Insert(*this, {firma, pracovnik, mesic}, polozka);
 }
 
+void CDaoZulpasDataPracovnik::InsertDane(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                         std::span<const CBoMzdaS* const> polozky)
+{
+    dane().InsertRadky(*this, {firma, pracovnik, mesic}, polozky);
+}
+
 void CDaoZulpasDataPracovnik::UpdateDan(qint32 firma, qint32 pracovnik, quint16 mesic,
                                         const CBoMzdaS& polozka)
 {

@@ -55,6 +55,12 @@ void CDaoZulpasDataPracovnik::InsertMzda(qint32 firma, qint32 pracovnik, quint16
     mzdy().Insert(*this, {firma, pracovnik, cisloPp, mesic}, polozka);
 }
 
+void CDaoZulpasDataPracovnik::InsertMzdy(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                         quint16 cisloPp, std::span<const CBoMzdaS* const> polozky)
+{
+    mzdy().InsertRadky(*this, {firma, pracovnik, cisloPp, mesic}, polozky);
+}
+
 void CDaoZulpasDataPracovnik::UpdateMzda(qint32 firma, qint32 pracovnik, quint16 mesic,
                                          quint16 cisloPp, const CBoMzdaS& polozka)
 {

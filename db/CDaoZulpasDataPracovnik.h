@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     void LoadMzda(qint32 firma, qint32 pracovnik, quint16 mesic, class CBoMzdyStrojPrijemce& stroj);
     void InsertMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
                     const class CBoMzdaS& polozka);
+    // Several items of the relation's month inserted at once, in their order.
+    void InsertMzdy(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                    std::span<const class CBoMzdaS* const> polozky);
     void UpdateMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
                     const CBoMzdaS& polozka);
     void DeleteMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
@@ -94,6 +98,8 @@ public:
     void LoadDanZarazeni(qint32 firma, qint32 pracovnik, quint16 mesic,
                          CBoMzdyStrojPrijemce& stroj);
     void InsertDan(qint32 firma, qint32 pracovnik, quint16 mesic, const CBoMzdaS& polozka);
+    void InsertDane(qint32 firma, qint32 pracovnik, quint16 mesic,
+                    std::span<const CBoMzdaS* const> polozky);
     void UpdateDan(qint32 firma, qint32 pracovnik, quint16 mesic, const CBoMzdaS& polozka);
     void DeleteDan(qint32 firma, qint32 pracovnik, quint16 mesic, const CBoMzdaS& polozka);
     void DeleteDanPrac(qint32 firma, qint32 pracovnik);

@@ -184,6 +184,9 @@ protected:
     // desktop kind's statement changed (-1 from the other kinds, which do not count them).
     int zapisTypovehoRadku(const class CDaoZapisRadku& prikaz, CDaoRadekZapisu radek,
                            bool odmitnutiVyjimkou = false);
+    // Several rows of an insert at once, in their order: on the desktop kind one statement
+    // stores them all (a refusal of any leaves none of them), a row at a time elsewhere.
+    void zapisTypovychRadku(const class CDaoZapisRadku& prikaz, std::vector<CDaoRadekZapisu> radky);
     // The period state; raises std::logic_error when none was set.
     const CDaoCasovyStav& casovyStav() const;
 

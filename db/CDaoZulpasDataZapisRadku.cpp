@@ -12,7 +12,11 @@
 #include "db/TextWidthRule.h"
 #include "platform/COleDateTime.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,23 +72,12 @@ CDaoHodnotaZapisu naDatabaziZapisu(const CDaoHodnotaZapisu& hodnota)
                                   : hodnota;
 }
 
-} // namespace
-
-void CDaoZulpasDataZaklad::zapisRadek(const CDaoZapisRadku& prikaz, QVariantList hodnoty,
-                                      bool odmitnutiVyjimkou)
-{
-    zapisTypovehoRadku(prikaz, RadekZapisu(hodnoty), odmitnutiVyjimkou);
-}
-
-int CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDaoRadekZapisu radek,
-                                             bool odmitnutiVyjimkou)
+// The desktop kind binds a row's values as they come, each by its own type: only an empty
+// text (stored as NULL) and a date (stored as its text) are changed, in the row itself
+// (`naMiste`). Each value's type is looked at once, for that and for the width rule.
+void pripravitHodnotyZapisu(const CDaoZapisRadku& prikaz, CDaoRadekZapisu& radek, bool naMiste)
 {
     const QStringList& zapsane = prikaz.GetSloupce();
-    const qsizetype porovnane = prikaz.GetPorovnane().size();
-    // The desktop kind binds a row's values as they come, each by its own type: only an empty
-    // text (stored as NULL) and a date (stored as its text) are changed, in the row itself.
-    // Each value's type is looked at once, for that and for the width rule.
-    const bool naMiste = GetDatabaseKind() == 1 && porovnane == 0;
     // Walked by pointer, its end taken once: most values are numbers, which this only looks at.
     CDaoHodnotaZapisu* const prvni = radek.data();
     CDaoHodnotaZapisu* const konec = prvni + radek.size();
@@ -104,6 +97,22 @@ int CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDaoR
             hodnota = jeNullZapisu(hodnota) ? CDaoHodnotaZapisu() : naDatabaziZapisu(hodnota);
         }
     }
+}
+
+} // namespace
+
+void CDaoZulpasDataZaklad::zapisRadek(const CDaoZapisRadku& prikaz, QVariantList hodnoty,
+                                      bool odmitnutiVyjimkou)
+{
+    zapisTypovehoRadku(prikaz, RadekZapisu(hodnoty), odmitnutiVyjimkou);
+}
+
+int CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDaoRadekZapisu radek,
+                                             bool odmitnutiVyjimkou)
+{
+    const qsizetype porovnane = prikaz.GetPorovnane().size();
+    const bool naMiste = GetDatabaseKind() == 1 && porovnane == 0;
+    pripravitHodnotyZapisu(prikaz, radek, naMiste);
     const qsizetype prvniPorovnana = qsizetype(radek.size()) - porovnane;
     const bool precteny = prikaz.GetDruh() == CDaoZapisRadku::Druh::UpdatePrecteneho;
     const auto tabulka = [&]() -> QString { return u'[' + prikaz.GetTabulka() + u']'; };
@@ -218,4 +227,59 @@ int CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDaoR
     if (precteny)
         RequireOneRowWritten(GetDatabase().GetRecordsAffected(), tabulka());
     return -1;
+}
+
+void CDaoZulpasDataZaklad::zapisTypovychRadku(const CDaoZapisRadku& prikaz,
+                                              std::vector<CDaoRadekZapisu> radky)
+{
+    // One statement for several rows where the desktop kind binds an insert's values as they
+    // come; a row at a time elsewhere. A statement binds at most 999 values, the fewest any
+    // SQLite allows.
+    const std::size_t hodnot = std::max<std::size_t>(prikaz.GetSloupce().size(), 1);
+    const std::size_t naPrikaz = std::max<std::size_t>(999 / hodnot, 1);
+    const bool najednou = GetDatabaseKind() == 1 && prikaz.GetPorovnane().isEmpty() &&
+                          prikaz.GetDruh() == CDaoZapisRadku::Druh::Insert;
+    // The block read ahead learns the employees of a statement's rows from its first row:
+    // rows of several employees go a row at a time.
+    const auto jehoPracovnika = [&](const CDaoRadekZapisu& radek, const CDaoRadekZapisu& prvni) {
+        for (const CDaoZapisRadku::SloupecPracovnika& sloupec : prikaz.GetSloupcePracovnika())
+            for (const qsizetype i : sloupec.hodnoty) {
+                const std::size_t k = std::size_t(i);
+                const qint32* a = k < radek.size() ? radek[k].Cele() : nullptr;
+                const qint32* b = k < prvni.size() ? prvni[k].Cele() : nullptr;
+                if (!a || !b || *a != *b)
+                    return false;
+            }
+        return true;
+    };
+    for (std::size_t od = 0; od < radky.size(); od += naPrikaz) {
+        const std::size_t pocet = std::min(naPrikaz, radky.size() - od);
+        const auto zacatek = radky.begin() + std::ptrdiff_t(od);
+        if (!najednou || pocet == 1 ||
+            !std::all_of(zacatek, zacatek + std::ptrdiff_t(pocet),
+                         [&](const CDaoRadekZapisu& r) { return jehoPracovnika(r, *zacatek); })) {
+            for (std::size_t i = od; i < od + pocet; ++i)
+                zapisTypovehoRadku(prikaz, std::move(radky[i]));
+            continue;
+        }
+        CDaoRadekZapisu vazane;
+        vazane.reserve(pocet * radky[od].size());
+        for (std::size_t i = od; i < od + pocet; ++i) {
+            pripravitHodnotyZapisu(prikaz, radky[i], true);
+            std::move(radky[i].begin(), radky[i].end(), std::back_inserter(vazane));
+        }
+        const QString text = prikaz.GetPripravenyTextRadku(qsizetype(pocet));
+        if (!m_pripravenePrikazy)
+            m_pripravenePrikazy = std::make_shared<CDaoPripravenePrikazy>();
+        GetTransScope().BeginTrans();
+        if (IsTraceOpen())
+            WriteTrace(text);
+        try {
+            // The rows are all of the employee of the first, whose values lead the list.
+            const CDaoOhlasenyZapis ohlaseni(GetDatabase().GetZdrojRadku(), prikaz, vazane);
+            m_pripravenePrikazy->ProvedTypove(GetDatabase(), text, vazane);
+        } catch (const CDaoException& exception) {
+            FailFatally(exception, text);
+        }
+    }
 }

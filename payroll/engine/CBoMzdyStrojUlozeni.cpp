@@ -263,11 +263,11 @@ void ulozeniMesic(CBoMzdyStroj& stroj, const CBoPracMes& prac, const CBoPracMes&
             pomerMes.ZapisOdebrani(kod, 0, &stroj);
     }
     CBoMzdyZapis dane(pracovnik, kod, 0, std::nullopt, nullptr, prac.FindKontext());
-    SaveMzdyRozdil(prac.m_dane, ref.m_dane, dane);
+    dane.UlozitRozdil(prac.m_dane, ref.m_dane);
     CBoSrazkyZapis srazky(pracovnik, kod, 0, nullptr, prac.FindKontext());
     SaveMzdyRozdil(prac.m_zalohy, ref.m_zalohy, srazky);
     SaveMzdyRozdil(prac.m_srazky, ref.m_srazky, srazky);
-    SaveMzdyRozdil(prac.m_zarazeni, ref.m_zarazeni, dane);
+    dane.UlozitRozdil(prac.m_zarazeni, ref.m_zarazeni);
 }
 
 // The database engine's code of a value its rules refuse.

@@ -30,6 +30,11 @@ public:
     void DbUpdate(const CBoMzdaS& polozka, const CBoMzdaS& stara);
     void DbDelete(const CBoMzdaS& stara);
 
+    // The walk of SaveMzdyRozdil over `polozky` against `reference`, the inserts that follow
+    // one another in it stored together: where the items go to rows, by one statement, which
+    // SQLite runs in less time than a statement for each row.
+    void UlozitRozdil(const std::list<CBoMzdaS>& polozky, const std::list<CBoMzdaS>& reference);
+
     // The writer operations that SaveMzdyRozdil calls.
     void Insert(const CBoMzdaS& polozka) { DbInsert(polozka); }
     void Update(const CBoMzdaS& polozka, const CBoMzdaS& stara) { DbUpdate(polozka, stara); }

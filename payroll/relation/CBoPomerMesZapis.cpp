@@ -155,7 +155,7 @@ void zapisPomerMes(const CBoMesicKontext* kontext, const CBoPomerMes& nova,
     const auto pisMzdy = [&](const std::list<CBoMzdaS>& n, const std::list<CBoMzdaS>& s,
                              std::list<CBoMzdaS>* opravy) {
         CBoMzdyZapis zapis(pracovnik, obdobiKod, mesic, cisloPp, opravy, kontext);
-        SaveMzdyRozdil(n, s, zapis);
+        zapis.UlozitRozdil(n, s);
     };
     pisMzdy(nova.m_mzdy, stara.m_mzdy, cil ? &cil->m_mzdy : nullptr);
     pisMzdy(nova.m_vysledky, stara.m_vysledky, cil ? &cil->m_vysledky : nullptr);

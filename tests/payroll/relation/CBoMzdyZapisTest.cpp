@@ -6,12 +6,16 @@
 #include "../PayrollTestSupport.h"
 #include "common/CBoMzdaS.h"
 #include "common/SaveMzdyRozdil.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
+#include <QStringList>
+#include <cstring>
 #include <list>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
@@ -257,4 +261,109 @@ TEST_F(CBoMzdyZapisTest, AFailingWriteInTheMiddleLeavesTheMonthAsItWas)
     m_handler.errors.clear();
     EXPECT_EQ(mzdy(), QStringLiteral("903:1:1000:1:100 903:1:1100:1:200 903:1:1200:1:300 "
                                      "903:1:1300:1:1"));
+}
+
+TEST_F(CBoMzdyZapisTest, InsertsThatFollowOneAnotherInTheWalkAreStoredByOneStatement)
+{
+    // The statements the connection runs from here on, and the rows they stored.
+    struct Zaznam
+    {
+        QStringList prikazy;
+        static int zapsat(unsigned, void* kam, void* prikaz, void*)
+        {
+            const char* text = sqlite3_sql(static_cast<sqlite3_stmt*>(prikaz));
+            if (text && std::strstr(text, "MZDA"))
+                static_cast<Zaznam*>(kam)->prikazy.append(
+                    QString::fromUtf8(text).section(u' ', 0, 0));
+            return 0;
+        }
+    } zaznam;
+    auto* spojeni = static_cast<sqlite3*>(m_data.GetDatabase().GetSqliteHandle());
+    ASSERT_NE(spojeni, nullptr);
+
+    std::list<CBoMzdaS> puvodni;
+    InsertMzda(puvodni, zapisPolozka(1000, 1, 100));
+    InsertMzda(puvodni, zapisPolozka(1100, 1, 200));
+    CBoMzdyZapis zapis(kZapisPracovnik, 0, 0, 1);
+    sqlite3_trace_v2(spojeni, SQLITE_TRACE_STMT, &Zaznam::zapsat, &zaznam);
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        zapis.UlozitRozdil(puvodni, std::list<CBoMzdaS>());
+        scope.Commit();
+    }
+    // In the walk's key order: 1000 updated, 1050 and 1060 new, 1100 gone, 1200 and 1300 new.
+    std::list<CBoMzdaS> prace = puvodni;
+    prace.front().hodnota = 150;
+    prace.pop_back();
+    for (const auto& [kod, hodnota] : {std::pair(1050, 10), {1060, 20}, {1200, 30}, {1300, 40}})
+        InsertMzda(prace, zapisPolozka(quint16(kod), 0, hodnota));
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        zapis.UlozitRozdil(prace, puvodni);
+        scope.Commit();
+    }
+    sqlite3_trace_v2(spojeni, 0, nullptr, nullptr);
+
+    // Two rows at once, then the update, two at once, the delete and the last two at once:
+    // the order of the single writes, each run of inserts one statement.
+    EXPECT_EQ(zaznam.prikazy.join(u' '), QStringLiteral("INSERT UPDATE INSERT DELETE INSERT"));
+    EXPECT_EQ(mzdy(), QStringLiteral("903:1:1000:1:150 903:1:1050:1:10 903:1:1060:1:20 "
+                                     "903:1:1200:1:30 903:1:1300:1:40"));
+    // The rows in the walk's order, each as a statement of its own stores it: the same items
+    // written one by one for relation 2 give the same columns.
+    EXPECT_EQ(value("SELECT group_concat(kod, ' ') FROM (SELECT kod FROM MZDA ORDER BY rowid)")
+                  .toString(),
+              QStringLiteral("1000 1050 1060 1200 1300"));
+    CBoMzdyZapis jednotlive(kZapisPracovnik, 0, 0, 2);
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        for (const CBoMzdaS& polozka : prace)
+            jednotlive.DbInsert(polozka);
+        scope.Commit();
+    }
+    const auto radky = [this](int pomer) {
+        return value(QStringLiteral("SELECT group_concat(r, '|') FROM (SELECT quote(firma_id) || "
+                                    "quote(pracovnik_id) || quote(mesic) || quote(odkud) || "
+                                    "quote(kod) || quote(cislo) || quote(hodnota) || quote(sazba) "
+                                    "|| quote(pocjed) || quote(pocdal) || quote(sazba_mes) || "
+                                    "quote(sazba_hod) || quote(sazba_ext) || quote(cislo_obj) || "
+                                    "quote(informace) || quote(infoauto) || quote(cislo_zdroj) || "
+                                    "quote(cislo_stred) || quote(cislo_cinnost) || "
+                                    "quote(cislo_zakazka) || quote(relace_info) AS r FROM MZDA "
+                                    "WHERE cislo_pp=%1 ORDER BY kod)")
+                         .arg(pomer))
+            .toString();
+    };
+    EXPECT_FALSE(radky(1).isEmpty());
+    EXPECT_EQ(radky(1), radky(2));
+}
+
+TEST_F(CBoMzdyZapisTest, ARowRefusedInInsertsStoredTogetherLeavesNoneOfThem)
+{
+    std::list<CBoMzdaS> puvodni;
+    InsertMzda(puvodni, zapisPolozka(1000, 1, 100));
+    CBoMzdyZapis zapis(kZapisPracovnik, 0, 0, 1);
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        zapis.UlozitRozdil(puvodni, std::list<CBoMzdaS>());
+        scope.Commit();
+    }
+    // Another program stored the row of the second of the two items the save inserts.
+    sql("INSERT INTO MZDA (firma_id, pracovnik_id, cislo_pp, mesic, odkud, kod, cislo, hodnota) "
+        "VALUES (1, 100, 1, 903, 0, 1300, 1, 1)");
+    std::list<CBoMzdaS> prace = puvodni;
+    InsertMzda(prace, zapisPolozka(1200, 0, 300));
+    InsertMzda(prace, zapisPolozka(1300, 0, 400));
+    EXPECT_THROW(
+        {
+            CDaoTransScopeGuard scope(m_data.GetTransScope());
+            zapis.UlozitRozdil(prace, puvodni);
+            scope.Commit();
+        },
+        CDaoProgramEnd);
+    EXPECT_EQ(m_handler.programEnds, 1);
+    EXPECT_EQ(m_handler.errors.size(), 1);
+    m_handler.errors.clear();
+    // 1200, stored by the same statement before 1300 was refused, is not kept either.
+    EXPECT_EQ(mzdy(), QStringLiteral("903:1:1000:1:100 903:1:1300:1:1"));
 }
