@@ -70,10 +70,13 @@ void CBoZdrojUcetnictvi::WriteRozdilyPojistneho()
     walk(m_duchOrg, 6007, [&](const CAoUradSoucty& b) {
         return ucetniOdNuly(qint64(b.zaklad) * 2150, 10000) + b.uprava - b.zauctovano;
     });
-    walk(m_nahradaCerpani, 6124,
-         [&](const CAoUradSoucty& b) { return ucetniOdNuly(b.zaklad, 2) - b.zauctovano; });
-    walk(m_nahradaRefundace, 6125,
-         [&](const CAoUradSoucty& b) { return b.zauctovano - ucetniOdNuly(b.zaklad, 2); });
+    // Both halves are posted negative, employee by employee: the office's correction brings
+    // their sum to half of its compensations.
+    const auto polovinaNahrad = [](const CAoUradSoucty& b) {
+        return b.zauctovano - ucetniOdNuly(b.zaklad, 2);
+    };
+    walk(m_nahradaCerpani, 6124, polovinaNahrad);
+    walk(m_nahradaRefundace, 6125, polovinaNahrad);
     walk(m_slevaCerpani, 6126,
          [&](const CAoUradSoucty& b) { return b.zauctovano - ucetniOdNuly(b.zaklad, 100); });
 }

@@ -14,23 +14,33 @@
 
 constexpr qint32 kNemDavOssz = 50;
 
-class NemocnyFixture : public VyplatniceFixture
+// `Zaklad` is VyplatniceFixture or a fixture built on it.
+template <class Zaklad> class NemocnyZaklad : public Zaklad
 {
 protected:
+    using Zaklad::celyPolozka;
+    using Zaklad::definuj;
+    using Zaklad::kNahradaPN;
+    using Zaklad::kNemoc;
+    using Zaklad::kPlat;
+    using Zaklad::kUtvar;
+    using Zaklad::m_ids;
+    using Zaklad::nemocCast;
+
     void SetUp() override
     {
-        VyplatniceFixture::SetUp();
+        Zaklad::SetUp();
         const CAoObdobi brezen(3, 2010);
         definuj(kNemoc, 191, 0, brezen);
         // The compensation is taxed but not insured.
         definuj(kNahradaPN, 190, 0x01 | 0x40, brezen);
-        datumyVyplat();
+        Zaklad::datumyVyplat();
     }
 
     // The employee's March with the sickness parts as the absence engine stores them, the
     // office in the assignment item, computed and stored through the engine.
     qint32 nemocny(const char* prijmeni, const std::vector<CBoNeprS>& casti,
-                   qint32 sprava = kNemDavOssz, quint8 druh = 1)
+                   qint32 sprava = kNemDavOssz, quint8 druh = 1, qint32 prumer = 12000)
     {
         CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
@@ -49,7 +59,7 @@ protected:
         mes.AddPolozka(celyPolozka(kPlat, 0, 20000 * 100));
         mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
         // The average hourly earnings fixed for the quarter, hundredths.
-        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddPolozka(celyPolozka(6002, prumer, 0, 0x0002));
         for (const CBoNeprS& c : casti)
             mes.AddNeprit(c);
         s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
@@ -75,3 +85,5 @@ protected:
                 nemocCast(3, InitDatum(2010, 4, 5), InitDatum(2010, 4, 30), false)};
     }
 };
+
+using NemocnyFixture = NemocnyZaklad<VyplatniceFixture>;
