@@ -534,8 +534,10 @@ public:
     // The end of an import of employee data: the firm read again, the recomputation of every
     // employee offered when master data changed, which also settles the import marks of the
     // personal numbers of the employees this import stored (OcistitOsobniCislo), 15476
-    // naming the log when anything failed.
-    void DokoncitImportPracovniku(bool ulozeno, const QString& logCesta);
+    // naming the log when anything failed. `poVyberu` runs once the employees' list is read
+    // again, before the offer.
+    void DokoncitImportPracovniku(bool ulozeno, const QString& logCesta,
+                                  const std::function<void()>& poVyberu = {});
     // The personal number without the batch import's mark: one beginning with "$" (also
     // "$#") becomes empty, one beginning with "#" keeps its text from the third character on.
     static QString OcistitOsobniCislo(const QString& osobniCislo);

@@ -1373,14 +1373,19 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     commit();
     if (zruseni.Zruseno())
         log.WriteChyba(platform::tr(kImportDatZrusen).arg(ulozenych));
-    // The file's lines, some twenty texts each, are given back on a worker thread: freed
-    // here one by one, they held the clerk up by a twentieth of a new firm's import.
-    QThreadPool::globalInstance()->start([uvolnit = std::move(radky)]() mutable { uvolnit = {}; });
     progress->EndWaitCursor();
     progress.reset();
     log.Flush();
     logSoubor->Commit();
-    DokoncitImportPracovniku(true, logCesta);
+    // The file's lines, some twenty texts each, are given back on a worker thread: freed
+    // here one by one, they held the clerk up by a twentieth of a new firm's import. The
+    // worker starts once the employees' list is read again: freeing while the list was read,
+    // it held the lock on the memory the list's rows were allocated from, and the list waited
+    // for it, some forty milliseconds of a new firm's import of 10 000 employees.
+    DokoncitImportPracovniku(true, logCesta, [&radky] {
+        QThreadPool::globalInstance()->start(
+            [uvolnit = std::move(radky)]() mutable { uvolnit = {}; });
+    });
     if (zruseni.Zruseno() && m_pLoginZpravy)
         m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportDatZrusen).arg(ulozenych)});
     return !zruseni.Zruseno();
@@ -1409,10 +1414,13 @@ QString CZulpas40Doc::OcistitOsobniCislo(const QString& osobniCislo)
     return osobniCislo;
 }
 
-void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCesta)
+void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCesta,
+                                            const std::function<void()>& poVyberu)
 {
     ReloadCasovyStav(*DataCast<CDaoZulpasDataPrihlaseni>(m_data.get()), *m_stav);
     NacistVyber();
+    if (poVyberu)
+        poVyberu();
     if (ulozeno && m_importKmen && m_pLoginZpravy &&
         m_pLoginZpravy->AskQuestion(kImportDatPrepocet)) {
         QList<qint32> vsichni;
