@@ -27,6 +27,7 @@
 #include "forms/CUiKSlozPopisPsh.h"
 #include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKTurnusDlg.h"
 #include "forms/CUiKXPuvazFrm.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
@@ -410,6 +411,120 @@ TEST_F(MesicniPolozkyTest, TheDayHoursOfTheMonthCalendarEnterTheFund)
     EXPECT_EQ(kalendar->minden[2], 0) << "Sunday the 3rd stays free";
     EXPECT_EQ(kalendar->minden[3], 480) << "Monday the 4th keeps its 8 hours";
     EXPECT_EQ(platRadek(), QStringLiteral("Základní plat|Kč/měsíc|20 000|174:15|20 000|"));
+}
+
+// The working-time page as the clerk leaves it for a rota of 12-hour shifts: "Turnus režim",
+// then "Turnus..." with a 7-day rota from Monday 4 January, 12:00, 12:00, a day off, 11:00,
+// 4:00 and two days off, laid over the whole month by "Tento měsíc" (so Friday the 1st is rota
+// day 5). January 2010 then holds four Mondays, Tuesdays and Thursdays and five Fridays of his:
+// 4 x 12 + 4 x 12 + 4 x 11 + 5 x 4 = 160 h, of which the 4 h of Friday 1 January, a public
+// holiday, are not worked: 156 h to be worked. No decisive period of his (the last quarter of
+// 2009), so the probable average is the salary over them: 20 000 / 156 = 128.205, 128.21.
+class TurnusTest : public MesicniPolozkyTest
+{
+protected:
+    void SetUp() override
+    {
+        MesicniPolozkyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(zadatTurnus());
+        EXPECT_EQ(platRadek(), QStringLiteral("Základní plat|Kč/měsíc|20 000|160:00|20 000|"));
+    }
+
+    void zadatTurnus()
+    {
+        zvolit(44136);
+        vyckat([] { return GetAppStav().GetActiveView() == 44136; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), 44136);
+        auto* uvazky = dynamic_cast<CUiKXPuvazFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(uvazky, nullptr);
+        vyckat([uvazky] { return uvazky->isVisible() && uvazky->height() > 0; });
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(uvazky, CUiKXPuvazFrm::kIdRozvrh, QStringLiteral("Turnus režim")));
+        bool hotovo = false;
+        m_ruce->odpoved = [&](QWidget* w) {
+            if (hotovo || !dynamic_cast<CUiKTurnusDlg*>(w))
+                return false;
+            hotovo = true;
+            psat(w, CUiKTurnusDlg::kIdDelka, QStringLiteral("7"));
+            psat(w, CUiKTurnusDlg::kIdZacatek, QStringLiteral("4"));
+            const QStringList dny{QStringLiteral("12:00"),
+                                  QStringLiteral("12:00"),
+                                  QString(),
+                                  QStringLiteral("11:00"),
+                                  QStringLiteral("4:00"),
+                                  QString(),
+                                  QString()};
+            for (int i = 0; i < dny.size(); ++i)
+                psat(w, CUiKTurnusDlg::kIdPrvniDen + i, dny[i]);
+            m_ruce->stisknout(tlacitko(w, CUiKTurnusDlg::kIdTentoMesic));
+            return true;
+        };
+        QApplication::setActiveWindow(okno());
+        QTest::mouseClick(tlacitko(uvazky, CUiKXPuvazFrm::kIdTurnus), Qt::LeftButton);
+        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_TRUE(hotovo) << m_ruce->zpravy.join(u'|').toStdString();
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // Every line of the pay slip `ocekavane` names is on Absolon's pay slip.
+    void listekObsahuje(const QStringList& ocekavane)
+    {
+        const QStringList listek = radkyListku(okno());
+        for (const QString& radek : ocekavane)
+            EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n"
+                                                << listek.join(u'\n').toStdString();
+    }
+};
+
+// Holiday from Thursday 14 to Monday 18 January typed by its code. By hand (Labour Code
+// 262/2006 in its 2010 wording):
+// - The holiday takes his shifts of 14, 15 and 18 January, 11 + 4 + 12 = 27 h (section 213: a
+//   day of holiday is a shift of his schedule), three days; 20 - 3 = 17 left. The compensation
+//   (section 222) 27 x 128.21 = 3 461.67, 3 462.
+// - The salary is reduced once, by the holiday's hours: 20 000 x (160 - 27) / 160 = 16 625;
+//   gross 20 087; worked 160 - 4 - 27 = 129 h, not worked 31 h. Social 6.5 % = 1 305.66,
+//   1 306; health 13.5 % = 2 711.75, 2 712, his third 904; the employer's 25 % = 5 021.75,
+//   5 022, and 2 712 - 904 = 1 808; super-gross 20 087 + 6 830 = 26 917, up to 27 000, 15 % =
+//   4 050, less the taxpayer's 2 070 = 1 980; net 20 087 - 1 306 - 904 - 1 980 = 15 897.
+TEST_F(TurnusTest, AHolidayOnTheRotasLongAndShortShiftsTakesTheirHours)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("14.1.2010"), QStringLiteral("18.1.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    listekObsahuje({QStringLiteral("Odpracováno|129:00|Prům. výdělek|128,21"),
+                    QStringLiteral("Neodpracováno|31:00|Dovolená čerpáno|3 dny"),
+                    QStringLiteral("Nemoc||Zbývá z nároku|17 dnů"),
+                    QStringLiteral("Základní plat|20 000|133:00|16 625"),
+                    QStringLiteral("Dovolená  3[d]|[14-18]|27:00|3 462"),
+                    QStringLiteral("Hrubá mzda|20 087|Čistá mzda|15 897"),
+                    QStringLiteral("Daň zálohová|26 917||4 050"),
+                    QStringLiteral("Sociální pojištění|20 087||1 306"),
+                    QStringLiteral("Zdravotní pojištění|20 087||904")});
+}
+
+// Holiday typed from Friday 1 January, a public holiday on his 4-hour shift, to Monday 4
+// January, his 12-hour shift. A public holiday is no day of holiday (the page's "Dovolená ve
+// svátek" left clear), so the holiday is one day, 12 h, 12 x 128.21 = 1 538.52, 1 539; the
+// public holiday stays paid by the salary: 20 000 x (160 - 12) / 160 = 18 500; gross 20 039;
+// worked 160 - 4 - 12 = 144 h; 19 days left. Social 6.5 % = 1 302.54, 1 303; health 13.5 % =
+// 2 705.27, 2 706, his third 902; the employer's 25 % = 5 009.75, 5 010, and 2 706 - 902 =
+// 1 804; super-gross 26 853, up to 26 900, 15 % = 4 035 - 2 070 = 1 965; net 20 039 - 1 303 -
+// 902 - 1 965 = 15 869.
+TEST_F(TurnusTest, APublicHolidayInsideTheRotasHolidayIsNoDayOfIt)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("1.1.2010"), QStringLiteral("4.1.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    listekObsahuje({QStringLiteral("Odpracováno|144:00|Prům. výdělek|128,21"),
+                    QStringLiteral("Neodpracováno|16:00|Dovolená čerpáno|1 den"),
+                    QStringLiteral("Nemoc||Zbývá z nároku|19 dnů"),
+                    QStringLiteral("Základní plat|20 000|148:00|18 500"),
+                    QStringLiteral("Dovolená  1[d]|[1-4]|12:00|1 539"),
+                    QStringLiteral("Hrubá mzda|20 039|Čistá mzda|15 869")});
 }
 
 } // namespace mesicni_polozky
