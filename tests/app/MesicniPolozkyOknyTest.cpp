@@ -527,4 +527,31 @@ TEST_F(TurnusTest, APublicHolidayInsideTheRotasHolidayIsNoDayOfIt)
                     QStringLiteral("Hrubá mzda|20 039|Čistá mzda|15 869")});
 }
 
+// January's holiday of 14 to 18 January closed, then Tuesday 2 to Thursday 4 February typed in
+// February. By hand: the rota runs on into February from Monday the 1st, four of each of his
+// shift days: 4 x 12 + 4 x 12 + 4 x 11 + 4 x 4 = 156 h, no public holiday; the average stays
+// the probable one, 20 000 / 156 = 128.21. The holiday takes Tuesday 12 h and Thursday 11 h
+// (Wednesday is his day off), 23 h, two days: 23 x 128.21 = 2 948.83, 2 949; the salary
+// 20 000 x (156 - 23) / 156 = 17 051.28, 17 051; gross 20 000. Of January's 17 days left, 15
+// remain. Social 1 300, health 900, super-gross 26 800, 15 % = 4 020 - 2 070 = 1 950; net
+// 20 000 - 1 300 - 900 - 1 950 = 15 850.
+TEST_F(TurnusTest, TheRotaAndTheHolidayLeftGoOnIntoTheNextMonth)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("14.1.2010"), QStringLiteral("18.1.2010")));
+    ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("2.2.2010"), QStringLiteral("4.2.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    listekObsahuje({QStringLiteral("|Útvar1|||Únor 2010"),
+                    QStringLiteral("Fond  16 dnů|156:00|Plat základ|20 000"),
+                    QStringLiteral("Odpracováno|133:00|Prům. výdělek|128,21"),
+                    QStringLiteral("Neodpracováno|23:00|Dovolená čerpáno|2 dny"),
+                    QStringLiteral("Nemoc||Zbývá z nároku|15 dnů"),
+                    QStringLiteral("Základní plat|20 000|133:00|17 051"),
+                    QStringLiteral("Dovolená  2[d]|[2-4]|23:00|2 949"),
+                    QStringLiteral("Hrubá mzda|20 000|Čistá mzda|15 850")});
+}
+
 } // namespace mesicni_polozky
