@@ -429,8 +429,13 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(zadatTurnus());
-        EXPECT_EQ(platRadek(), QStringLiteral("Základní plat|Kč/měsíc|20 000|160:00|20 000|"));
+        EXPECT_EQ(platRadek(),
+                  QStringLiteral("Základní plat|Kč/měsíc|20 000|%1|20 000|").arg(m_fond));
     }
+
+    // The first Monday of the month, the rota's first day, and the hours of the month's shifts.
+    QString m_pondeli = QStringLiteral("4");
+    QString m_fond = QStringLiteral("160:00");
 
     void zadatTurnus()
     {
@@ -449,7 +454,7 @@ protected:
                 return false;
             hotovo = true;
             psat(w, CUiKTurnusDlg::kIdDelka, QStringLiteral("7"));
-            psat(w, CUiKTurnusDlg::kIdZacatek, QStringLiteral("4"));
+            psat(w, CUiKTurnusDlg::kIdZacatek, m_pondeli);
             const QStringList dny{QStringLiteral("12:00"),
                                   QStringLiteral("12:00"),
                                   QString(),
@@ -552,6 +557,40 @@ TEST_F(TurnusTest, TheRotaAndTheHolidayLeftGoOnIntoTheNextMonth)
                     QStringLiteral("Základní plat|20 000|133:00|17 051"),
                     QStringLiteral("Dovolená  2[d]|[2-4]|23:00|2 949"),
                     QStringLiteral("Hrubá mzda|20 000|Čistá mzda|15 850")});
+}
+
+// The same rota in 2011, from Monday 3 January: five Mondays, four Tuesdays, Thursdays and
+// Fridays, 5 x 12 + 4 x 12 + 4 x 11 + 4 x 4 = 168 h, no public holiday on a shift (1 January
+// is a Saturday); the probable average 20 000 / 168 = 119.048, 119.05.
+class Turnus2011Test : public TurnusTest
+{
+protected:
+    Turnus2011Test()
+    {
+        m_rok = 2011;
+        m_pondeli = QStringLiteral("3");
+        m_fond = QStringLiteral("168:00");
+    }
+};
+
+// Holiday from Thursday 13 to Monday 17 January 2011 (Labour Code 262/2006 in its 2011
+// wording, the same sections 213 and 222 as in 2010): 11 + 4 + 12 = 27 h, three days, 17 left;
+// 27 x 119.05 = 3 214.35, 3 214; the salary 20 000 x 141 / 168 = 16 785.71, 16 786; gross
+// 20 000. Social 1 300, health 900; super-gross 26 800, 15 % = 4 020, less the taxpayer's
+// relief of 2011, 23 640 / 12 = 1 970 (section 35ba (1) (a) of the Income Tax Act in its 2011
+// wording): 2 050; net 20 000 - 1 300 - 900 - 2 050 = 15 750.
+TEST_F(Turnus2011Test, AHolidayOnTheRotasShiftsIn2011)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("13.1.2011"), QStringLiteral("17.1.2011")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    listekObsahuje({QStringLiteral("Odpracováno|141:00|Prům. výdělek|119,05"),
+                    QStringLiteral("Neodpracováno|27:00|Dovolená čerpáno|3 dny"),
+                    QStringLiteral("Nemoc||Zbývá z nároku|17 dnů"),
+                    QStringLiteral("Základní plat|20 000|141:00|16 786"),
+                    QStringLiteral("Dovolená  3[d]|[13-17]|27:00|3 214"),
+                    QStringLiteral("Hrubá mzda|20 000|Čistá mzda|15 750"),
+                    QStringLiteral("Sražená záloha|||2 050")});
 }
 
 } // namespace mesicni_polozky
