@@ -21,6 +21,7 @@
 #include "forms/CUiKDanpojDlg.h"
 #include "forms/CUiKMesKalendDlg.h"
 #include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKNeprDlg.h"
 #include "forms/CUiKNeprMAT09Dlg.h"
 #include "forms/CUiKNeprOCR09Dlg.h"
 #include "forms/CUiKOdpracDlg.h"
@@ -591,6 +592,33 @@ TEST_F(Turnus2011Test, AHolidayOnTheRotasShiftsIn2011)
                     QStringLiteral("Dovolená  3[d]|[13-17]|27:00|3 214"),
                     QStringLiteral("Hrubá mzda|20 000|Čistá mzda|15 750"),
                     QStringLiteral("Sražená záloha|||2 050")});
+}
+
+// The same holiday of 14 to 18 January with "1/2 dne" chosen for its last day, Monday's 12-hour
+// shift. By hand: half a day is half of that day's shift, 6 h, so 11 + 4 + 6 = 21 h, 2.5 days,
+// 17.5 left; 21 x 128.21 = 2 692.41, 2 692; the salary 20 000 x 139 / 160 = 17 375; gross
+// 20 067. Social 6.5 % = 1 304.36, 1 305; health 13.5 % = 2 709.05, 2 710, his third 903.33,
+// 904; the employer's 25 % = 5 016.75, 5 017, and 2 710 - 904 = 1 806; super-gross 26 890, up
+// to 26 900, 15 % = 4 035 - 2 070 = 1 965; net 20 067 - 1 305 - 904 - 1 965 = 15 893.
+TEST_F(TurnusTest, AHalfDayOnTheRotasLongShiftIsHalfOfThatShift)
+{
+    EXPECT_TRUE(
+        vlozitKodem(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("2000"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKNeprDlg*>(w))
+                return false;
+            psat(w, CUiKNeprDlg::kIdOd, QStringLiteral("14.1.2010"));
+            psat(w, CUiKNeprDlg::kIdDo, QStringLiteral("18.1.2010"));
+            vybrat(w, CUiKNeprDlg::kIdPosledniDen, QStringLiteral("1/2 dne"));
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    listekObsahuje({QStringLiteral("Odpracováno|135:00|Prům. výdělek|128,21"),
+                    QStringLiteral("Neodpracováno|25:00|Dovolená čerpáno|2,5 dne"),
+                    QStringLiteral("Nemoc||Zbývá z nároku|17,5 dne"),
+                    QStringLiteral("Základní plat|20 000|139:00|17 375"),
+                    QStringLiteral("Dovolená  2,5[d]|[14-18]|21:00|2 692"),
+                    QStringLiteral("Hrubá mzda|20 067|Čistá mzda|15 893")});
 }
 
 } // namespace mesicni_polozky
