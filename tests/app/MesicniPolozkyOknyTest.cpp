@@ -621,4 +621,37 @@ TEST_F(TurnusTest, AHalfDayOnTheRotasLongShiftIsHalfOfThatShift)
                     QStringLiteral("Hrubá mzda|20 067|Čistá mzda|15 893")});
 }
 
+// January's holiday of 14 to 18 January, then February and March closed on the rota, and in
+// April a holiday from Tuesday 6 to Thursday 8 April. By hand (Labour Code 262/2006 in its 2010
+// wording, sections 351 to 356: the salary for the time worked of the last quarter over its
+// hours worked, the holiday's compensation and the public holiday's hours not counted):
+// - January: the salary 16 625 for 129 h worked; February 20 000 for 156 h (4 x 12 + 4 x 12 +
+//   4 x 11 + 4 x 4); March, from Monday the 1st, five Mondays and Tuesdays, four Thursdays and
+//   Fridays, 60 + 60 + 44 + 16 = 180 h, 20 000. April's average: (16 625 + 20 000 + 20 000) /
+//   (129 + 156 + 180) = 56 625 / 465 = 121.774, 121.77.
+// - April: five Thursdays and Fridays, four Mondays and Tuesdays, 55 + 20 + 48 + 48 = 171 h;
+//   the holiday takes Tuesday 12 h and Thursday 11 h, 23 h, two days, 23 x 121.77 = 2 800.71,
+//   2 801; the salary 20 000 x 148 / 171 = 17 309.94, 17 310; gross 20 111; 17 - 2 = 15 left;
+//   worked 171 - 12 (Easter Monday 5 April, his 12-hour shift) - 23 = 136 h. Social 6.5 % =
+//   1 307.22, 1 308; health 13.5 % = 2 714.99, 2 715, his third 905; the employer's 25 % =
+//   5 027.75, 5 028, and 2 715 - 905 = 1 810; super-gross 26 949, up to 27 000, 15 % = 4 050 -
+//   2 070 = 1 980; net 20 111 - 1 308 - 905 - 1 980 = 15 918.
+TEST_F(TurnusTest, TheNextQuartersAverageTakesTheRotasHoursWorked)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("14.1.2010"), QStringLiteral("18.1.2010")));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1) << i << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("6.4.2010"), QStringLiteral("8.4.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    listekObsahuje({QStringLiteral("|Útvar1|||Duben 2010"),
+                    QStringLiteral("Odpracováno|136:00|Prům. výdělek|121,77"),
+                    QStringLiteral("Nemoc||Zbývá z nároku|15 dnů"),
+                    QStringLiteral("Základní plat|20 000|148:00|17 310"),
+                    QStringLiteral("Dovolená  2[d]|[6-8]|23:00|2 801"),
+                    QStringLiteral("Hrubá mzda|20 111|Čistá mzda|15 918")});
+}
+
 } // namespace mesicni_polozky
