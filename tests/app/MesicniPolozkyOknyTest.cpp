@@ -479,10 +479,7 @@ protected:
     // Every line of the pay slip `ocekavane` names is on Absolon's pay slip.
     void listekObsahuje(const QStringList& ocekavane)
     {
-        const QStringList listek = radkyListku(okno());
-        for (const QString& radek : ocekavane)
-            EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n"
-                                                << listek.join(u'\n').toStdString();
+        urednik::listekObsahuje(okno(), ocekavane);
     }
 };
 
@@ -602,16 +599,10 @@ TEST_F(Turnus2011Test, AHolidayOnTheRotasShiftsIn2011)
 // to 26 900, 15 % = 4 035 - 2 070 = 1 965; net 20 067 - 1 305 - 904 - 1 965 = 15 893.
 TEST_F(TurnusTest, AHalfDayOnTheRotasLongShiftIsHalfOfThatShift)
 {
-    EXPECT_TRUE(
-        vlozitKodem(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("2000"), [&](QWidget* w) {
-            if (!dynamic_cast<CUiKNeprDlg*>(w))
-                return false;
-            psat(w, CUiKNeprDlg::kIdOd, QStringLiteral("14.1.2010"));
-            psat(w, CUiKNeprDlg::kIdDo, QStringLiteral("18.1.2010"));
-            vybrat(w, CUiKNeprDlg::kIdPosledniDen, QStringLiteral("1/2 dne"));
-            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-            return true;
-        }));
+    ASSERT_NO_FATAL_FAILURE(vlozitNepritomnost(
+        *m_ruce, okno(), QStringLiteral("2000"), QStringLiteral("14.1.2010"),
+        QStringLiteral("18.1.2010"),
+        [](QWidget* w) { vybrat(w, CUiKNeprDlg::kIdPosledniDen, QStringLiteral("1/2 dne")); }));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     listekObsahuje({QStringLiteral("Odpracováno|135:00|Prům. výdělek|128,21"),
                     QStringLiteral("Neodpracováno|25:00|Dovolená čerpáno|2,5 dne"),

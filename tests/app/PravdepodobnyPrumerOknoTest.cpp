@@ -7,7 +7,6 @@
 
 #include "PrvniMesicFixture.h"
 #include "forms/CUiKNeprDlg.h"
-#include "forms/CUiXKontrolaDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -133,30 +132,20 @@ TEST_F(PravdepodobnyPrumerTest, AHalfTimersHalfDayOfHolidayIsHalfHerShift)
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dlouha, false));
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
-    m_ruce->zpravy.clear();
-    EXPECT_TRUE(
-        urednik::vlozitKodem(*m_ruce, okno(), urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
-                             QStringLiteral("2000"), [&](QWidget* w) {
-                                 if (!dynamic_cast<CUiKNeprDlg*>(w))
-                                     return false;
-                                 psat(w, CUiKNeprDlg::kIdOd, QStringLiteral("11.1.2010"));
-                                 psat(w, CUiKNeprDlg::kIdDo, QStringLiteral("13.1.2010"));
-                                 vybrat(w, CUiKNeprDlg::kIdPosledniDen, QStringLiteral("1/2 dne"));
-                                 m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-                                 return true;
-                             }));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitNepritomnost(
+        *m_ruce, okno(), QStringLiteral("2000"), QStringLiteral("11.1.2010"),
+        QStringLiteral("13.1.2010"),
+        [](QWidget* w) { vybrat(w, CUiKNeprDlg::kIdPosledniDen, QStringLiteral("1/2 dne")); }));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
+    urednik::listekObsahuje(okno(), {QStringLiteral("Odpracováno|70:00|Prům. výdělek|75,00"),
+                                     QStringLiteral("Neodpracováno|14:00|Dovolená čerpáno|2,5 dne"),
+                                     QStringLiteral("Nemoc||Zbývá z nároku|17,5 dne"),
+                                     QStringLiteral("Základní plat|6 000|74:00|5 286"),
+                                     QStringLiteral("Dovolená  2,5[d]|[11-13]|10:00|750"),
+                                     QStringLiteral("Hrubá mzda|6 036|Čistá mzda|5 106"),
+                                     QStringLiteral("Sociální pojištění|6 036||393")});
     const QStringList listek = urednik::radkyListku(okno());
-    for (const QString& radek : {QStringLiteral("Odpracováno|70:00|Prům. výdělek|75,00"),
-                                 QStringLiteral("Neodpracováno|14:00|Dovolená čerpáno|2,5 dne"),
-                                 QStringLiteral("Nemoc||Zbývá z nároku|17,5 dne"),
-                                 QStringLiteral("Základní plat|6 000|74:00|5 286"),
-                                 QStringLiteral("Dovolená  2,5[d]|[11-13]|10:00|750"),
-                                 QStringLiteral("Hrubá mzda|6 036|Čistá mzda|5 106"),
-                                 QStringLiteral("Sociální pojištění|6 036||393")})
-        EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n"
-                                            << listek.join(u'\n').toStdString();
     EXPECT_EQ(listek.filter(QRegularExpression(QStringLiteral("^Zdravotní pojištění\\|.*\\|537$")))
                   .size(),
               1)
