@@ -60,10 +60,7 @@ protected:
     // Every line of the pay slip `ocekavane` names is on the open employee's pay slip.
     void listekObsahuje(const QStringList& ocekavane)
     {
-        const QStringList listek = radkyListku(okno());
-        for (const QString& radek : ocekavane)
-            EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n"
-                                                << listek.join(u'\n').toStdString();
+        urednik::listekObsahuje(okno(), ocekavane);
     }
 };
 

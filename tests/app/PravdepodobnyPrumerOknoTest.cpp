@@ -6,6 +6,7 @@
 // over the hours the sickness left her.
 
 #include "PrvniMesicFixture.h"
+#include "forms/CUiKNeprDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,53 @@ TEST_F(PravdepodobnyPrumerTest, ALibrariansFebruarySicknessIsCompensatedForItsDa
         << urednik::radky(okno()->GetViewWidget()).join(u'\n').toStdString();
     const QStringList listek = urednik::radkyListku(okno());
     EXPECT_EQ(listek.filter(QStringLiteral("Prům. výdělek|100,00")).size(), 1)
+        << listek.join(u'\n').toStdString();
+}
+
+// A half-timer's holiday with a half day, typed by its code into "Náhrady a dávky": Jitka
+// Dlouhá at half of the firm's 40 hours (4 hours a day) from 1 January 2010, 12 000 a month
+// for the full time, takes Monday 11 to Wednesday 13 January with "1/2 dne" on the last day.
+// By hand (Labour Code 262/2006 in its 2010 wording): her fund 21 x 4 = 84 h, 80 of them to
+// be worked (1 January a public holiday); her salary for her agreed hours 12 000 x 50 % =
+// 6 000, the probable average (section 355 (2)) 6 000 / 80 = 75.00. The holiday: 2.5 days of
+// her shifts, 4 + 4 + 2 = 10 h (section 213: a half day is half of her shift), paid 10 x 75.00
+// = 750 (section 222). The salary for 84 - 10 = 74 h: 6 000 x 74 / 84 = 5 285.71, 5 286; gross
+// 6 036; worked 84 - 4 - 10 = 70 h, not worked 14 h. Her holiday for the year is the firm's
+// four weeks, 20 days of her own shifts, the same as a full-timer's (section 212/213): 17.5 days
+// left. Social 6.5 % of 6 036 = 392.34, 393. Health on the minimum base 8 000: 13.5 % = 1 080,
+// hers a third 360 and two thirds of the top-up (8 000 - 6 036) x 9 % = 176.76: 536.76, 537.
+// The tax base: 6 036 + 25 % = 1 509 + (815 - 272) = 8 088, up to 8 100, 15 % = 1 215, taken
+// away by the basic relief. Net 6 036 - 393 - 537 = 5 106.
+TEST_F(PravdepodobnyPrumerTest, AHalfTimersHalfDayOfHolidayIsHalfHerShift)
+{
+    const Osoba dlouha{QStringLiteral("856115/0103"),
+                       QStringLiteral("3"),
+                       QStringLiteral("Dlouhá"),
+                       QStringLiteral("Jitka"),
+                       {},
+                       true,
+                       QStringLiteral("50")};
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dlouha, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitNepritomnost(
+        *m_ruce, okno(), QStringLiteral("2000"), QStringLiteral("11.1.2010"),
+        QStringLiteral("13.1.2010"),
+        [](QWidget* w) { vybrat(w, CUiKNeprDlg::kIdPosledniDen, QStringLiteral("1/2 dne")); }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    urednik::listekObsahuje(okno(), {QStringLiteral("Odpracováno|70:00|Prům. výdělek|75,00"),
+                                     QStringLiteral("Neodpracováno|14:00|Dovolená čerpáno|2,5 dne"),
+                                     QStringLiteral("Nemoc||Zbývá z nároku|17,5 dne"),
+                                     QStringLiteral("Základní plat|6 000|74:00|5 286"),
+                                     QStringLiteral("Dovolená  2,5[d]|[11-13]|10:00|750"),
+                                     QStringLiteral("Hrubá mzda|6 036|Čistá mzda|5 106"),
+                                     QStringLiteral("Sociální pojištění|6 036||393")});
+    const QStringList listek = urednik::radkyListku(okno());
+    EXPECT_EQ(listek.filter(QRegularExpression(QStringLiteral("^Zdravotní pojištění\\|.*\\|537$")))
+                  .size(),
+              1)
         << listek.join(u'\n').toStdString();
 }
 

@@ -441,10 +441,11 @@ inline void vlozitMzdu(Ruce& ruce, CZulpas40Main* okno, const QString& kod, cons
 }
 
 // An absence of the code (a holiday 2000, unpaid leave 2010...) from `od` to `doDne` typed into
-// the absence list, the dates into its form, confirmed with OK; the messages shown on the way
-// are left in `ruce.zpravy`.
+// the absence list, the dates into its form, then what `doplnit` types (a half day...),
+// confirmed with OK; the messages shown on the way are left in `ruce.zpravy`.
 inline void vlozitNepritomnost(Ruce& ruce, CZulpas40Main* okno, const QString& kod,
-                               const QString& od, const QString& doDne)
+                               const QString& od, const QString& doDne,
+                               const std::function<void(QWidget*)>& doplnit = {})
 {
     CUiSeznamyView* nahrady = ukazat(okno, CUiSeznamyView::kNahrady);
     ASSERT_NE(nahrady, nullptr);
@@ -454,9 +455,20 @@ inline void vlozitNepritomnost(Ruce& ruce, CZulpas40Main* okno, const QString& k
             return false;
         psat(w, CUiKNeprDlg::kIdOd, od);
         psat(w, CUiKNeprDlg::kIdDo, doDne);
+        if (doplnit)
+            doplnit(w);
         ruce.stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
         return true;
     })) << kod.toStdString();
+}
+
+// Every line `ocekavane` names is on the pay slip of the employee open in `okno`.
+inline void listekObsahuje(CZulpas40Main* okno, const QStringList& ocekavane)
+{
+    const QStringList listek = radkyListku(okno);
+    for (const QString& radek : ocekavane)
+        EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n"
+                                            << listek.join(u'\n').toStdString();
 }
 
 // The key (Enter on the picked row, Insert, a letter with Ctrl...) pressed in the list `seznam`
