@@ -340,15 +340,33 @@ void CBoPomerMes::VytvorNahradyPN(const CAoObdobi& obdobi, CBoNeprS& a, quint16 
         a.prac_dny = 0;
         return;
     }
+    const bool vDokladu = (a.informace & kNahradyMinutyVDokladu) != 0;
+    // A relation without a schedule (an agreement) has no minutes on any day: the clerk types
+    // the hours of both parts, and the days are counted by the firm's working days, so the
+    // paid part begins after the waiting days instead of the hours typed for it being lost.
+    quint8 rozvrh = 0;
+    GetUvazek(&rozvrh);
+    const CBoMesicKontext* kontext = FindKontext();
+    const bool poPracovnichDnech = vDokladu && rozvrh == 50 && kontext;
+    const auto jePracovni = [&](const COleDateTime& den) {
+        return poPracovnichDnech && IsPoPa(den) && !kontext->GetKonfig().IsSvatek(den);
+    };
     qint32 k =
         a.predkal_dny != 0 ? a.predprac_dny : (nahradyPrazdna(p) ? 0 : p.prac_dny + p.predprac_dny);
+    if (poPracovnichDnech && a.predkal_dny == 0 && !nahradyPrazdna(p)) {
+        // The incapacity continued from the month before waited out its days there, which
+        // the days without minutes did not count.
+        qint32 pred = 0;
+        for (COleDateTime den = p.zacatek; IsDatumLessOd(den, a.zacatek); den = PlusDny(den, 1))
+            pred += jePracovni(den) ? 1 : 0;
+        k = std::max(k, pred);
+    }
     const CBoNeprS predchoziNahrada = GetPredchoziNahrada(a, kod, obdobi);
     const qint32 vycerpano =
         nahradyPrazdna(predchoziNahrada) ? 0 : qint16(predchoziNahrada.cislo_zdroj & 0xFFFF);
 
     NahradyCast cekaciCast;
     NahradyCast placenaCast;
-    const bool vDokladu = (a.informace & kNahradyMinutyVDokladu) != 0;
     if (vDokladu) {
         if (a.doklad_mater > 65535) {
             cekaciCast.minuty = qint32(quint32(a.doklad_mater) >> 16);
@@ -374,19 +392,10 @@ void CBoPomerMes::VytvorNahradyPN(const CAoObdobi& obdobi, CBoNeprS& a, quint16 
         return;
 
     const quint8 zakon = nahradyZakon(m_pomer);
-    // A relation without a schedule (an agreement) has no minutes on any day: the clerk types
-    // the hours of both parts, and the days are counted by the firm's working days, so the
-    // paid part begins after the waiting days instead of the hours typed for it being lost.
-    quint8 rozvrh = 0;
-    GetUvazek(&rozvrh);
-    const CBoMesicKontext* kontext = FindKontext();
-    const bool poPracovnichDnech = vDokladu && rozvrh == 50 && kontext;
     bool placenaZacala = false;
     for (; !IsDatumGreaterOd(den, konec); den = PlusDny(den, 1)) {
         const qint32 m = PomerMesNeprit::GetMinutyNepritDne(*this, a, den);
-        const bool pocita =
-            zakon == 9 || zakon == 10 || m > 0 ||
-            (poPracovnichDnech && IsPoPa(den) && !kontext->GetKonfig().IsSvatek(den));
+        const bool pocita = zakon == 9 || zakon == 10 || m > 0 || jePracovni(den);
         qint32 wm = 0;
         qint32 pm = 0;
         bool cekaciDen = false;

@@ -9,11 +9,16 @@
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKProhlaseniFrm.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "forms/OrgdataOvladace.h"
 #include "views/CUiSeznamyView.h"
 
+#include <QDomDocument>
+#include <QDomElement>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -60,9 +65,12 @@ class DohodyMesiceTest : public PrvniRokTest
 protected:
     // The firm processed from January of `rok`, the person entered, the agreement's reward
     // of the month typed by its code into his wage list.
-    void zadat(int rok, const Osoba& osoba, const QString& kod, const QString& odmena)
+    void zadat(int rok, const Osoba& osoba, const QString& kod, const QString& odmena,
+               const std::function<void()>& poFirme = {})
     {
         ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, rok)));
+        if (poFirme)
+            ASSERT_NO_FATAL_FAILURE(poFirme());
         ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
         ASSERT_NO_FATAL_FAILURE(
             vlozitJednorazove<CUiKMzdaDlg>(44140, kod, CUiKMzdaDlg::kIdTrvale, [&](QWidget* w) {
@@ -233,6 +241,88 @@ TEST_F(DohodyMesiceTest, TheSickHolderOfAnAgreementIsPaidTheHoursTypedForHisMiss
     for (const char* text : {"1. Pojistne na nemocenske a duchodove pojisteni 4 000 Kc 1 260 Kc",
                              "4. Nahrady mzdy 864 Kc 432 Kc", "(r. 3 - r. 4) 828 Kc"})
         EXPECT_TRUE(cssz.contains(QLatin1String(text))) << text << '\n' << cssz.toStdString();
+}
+
+// The same agreement with his sickness crossing the month's end: ill from Monday 24 January
+// to Wednesday 9 February 2011, typed whole in January with the hours of his missed shifts of
+// January, 12 in the first three working days and 12 after them; January closed through
+// "Výplata vyúčtování..."; in February the clerk opens the part the closing carried over and
+// types its 28 hours.
+// By hand (Labour Code 2011, section 192: the first 21 calendar days are the employer's, 24
+// January to 13 February, so the whole incapacity; the first three working days unpaid, then
+// 60 % of the reduced average; 100.00 below the first reduction limit of 2011, 90 % = 90.00, 60
+// % of it 54.00 an hour):
+// January: waiting 24 to 26 January, 12 h, nothing; paid 27 to 31 January, 12 h x 54.00 = 648.
+// Social 6.5 % of 4 000 = 260. The minimum health base less the 8 days of the incapacity (24
+// to 31 January), 8 000 x 23 / 31 = 5 935.48, 5 935; 13.5 % = 801.23, 802; the employer's 13.5
+// % of 4 000 = 540 less its third, 360; his 442. The advance from 4 648 + 1 000 + 360 = 6 008,
+// 6 100, 15 % = 915, taken by the relief of 1 970. Net 4 648 - 260 - 442 = 3 946.
+// February: no waiting days again (1 February is day 9 of the incapacity); 28 h x 54.00 =
+// 1 512. Social 260; the minimum base less the 9 days 1 to 9 February, 8 000 x 19 / 28 =
+// 5 428.57, 5 429; 13.5 % = 732.92, 733; the employer's 360, his 373. The advance from 5 512 +
+// 1 000 + 360 = 6 872, 6 900, 15 % = 1 035, taken by the relief. Net 5 512 - 260 - 373 = 4 879.
+// The social security office's overview deducts half the compensation: 1 260 less 756 = 504.
+TEST_F(DohodyMesiceTest, TheSickHoldersCarriedHoursArePaidInTheNextMonthWithoutWaiting)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        zadat(2011, kral(2011, kDpc, kDpcCinnost, true, {}, QStringLiteral("100")),
+              QStringLiteral("1800"), QStringLiteral("4000"), [this] {
+                  // The employer's variable symbol with the social security
+                  // office, which the record sheets carry.
+                  ukazat(44163);
+                  psat(okno()->GetViewWidget(), orgdata::kIdDic, QStringLiteral("4455667788"));
+              }));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitNemoc09(
+        *m_ruce, okno(), QStringLiteral("24.1.2011"), QStringLiteral("9.2.2011"), [](QWidget* w) {
+            urednik::psat(w, CUiKNeprNemoc09Dlg::kIdHodiny1, QStringLiteral("12:00"));
+            urednik::psat(w, CUiKNeprNemoc09Dlg::kIdHodiny2, QStringLiteral("12:00"));
+        }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const QStringList leden = seznam(CUiSeznamyView::kNahrady);
+    EXPECT_TRUE(leden.contains(QStringLiteral("Náhrada odměny z dohody za dobu prac.nesch.|27. "
+                                              "1.2011|31. 1.2011|60,00 %|12:00|648|")))
+        << leden.join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat(MesicDohody{QStringLiteral("260"), QStringLiteral("442"), QStringLiteral("5 935"),
+                             QStringLiteral("?"), QStringLiteral("915"), QStringLiteral("3 946")}));
+
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Král")));
+    ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
+        44140, QStringLiteral("1800"), CUiKMzdaDlg::kIdTrvale,
+        [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, QStringLiteral("4000")); }));
+    auto* nahrady = urednik::ukazat(okno(), CUiSeznamyView::kNahrady);
+    ASSERT_NO_FATAL_FAILURE(kliknoutRadek(nahrady, QStringLiteral("Nemoc")));
+    ASSERT_NO_FATAL_FAILURE(urednik::otevritKlavesou<CUiKNeprNemoc09Dlg>(
+        *m_ruce, okno(), nahrady,
+        [this](CUiKNeprNemoc09Dlg* w) {
+            urednik::psat(w, CUiKNeprNemoc09Dlg::kIdHodiny2, QStringLiteral("28:00"));
+            m_ruce->stisknout(urednik::tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        },
+        Qt::Key_Return));
+    const QStringList unor = seznam(CUiSeznamyView::kNahrady);
+    EXPECT_EQ(unor.filter(QStringLiteral("Náhrada odměny z dohody za dobu prac.nesch.")),
+              QStringList{QStringLiteral("Náhrada odměny z dohody za dobu prac.nesch.|1. "
+                                         "2.2011|9. 2.2011|60,00 %|28:00|1 512|")})
+        << unor.join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(porovnat(
+        MesicDohody{QStringLiteral("260"), QStringLiteral("373"), QStringLiteral("5 429"),
+                    QStringLiteral("?"), QStringLiteral("1 035"), QStringLiteral("4 879")}));
+    const QString cssz = prehled(80, QStringLiteral("cssz-02.PDF"));
+    for (const char* text : {"1. Pojistne na nemocenske a duchodove pojisteni 4 000 Kc 1 260 Kc",
+                             "4. Nahrady mzdy 1 512 Kc 756 Kc", "(r. 3 - r. 4) 504 Kc"})
+        EXPECT_TRUE(cssz.contains(QLatin1String(text))) << text << '\n' << cssz.toStdString();
+
+    // February closed, the record sheet of 2011 made in March: the days of the incapacity
+    // excluded from both months, 8 + 9 = 17, and the rewards his base, 4 000 + 4 000 (the
+    // compensation is no base).
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    QDomDocument listy;
+    QDomElement radek;
+    ASSERT_NO_FATAL_FAILURE(radekJedinehoListu(listy, radek));
+    EXPECT_EQ(radek.attribute(QStringLiteral("to")), QStringLiteral("2011-02-28"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("dex")), QStringLiteral("17"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("inc")), QStringLiteral("8000"));
 }
 
 } // namespace dohody_mesice
