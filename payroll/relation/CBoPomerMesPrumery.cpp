@@ -582,10 +582,10 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const 
         const SumyPrumeru s = GetPrumerMesic(obdobi, prvni, posledni);
         dny = s.odpracDny;
         const PravdepodobnyMesic p = GetPravdepodobnyMesic(obdobi, s);
-        if (p.minut > s.rozhodMinut && s.rozhodMinut > 0) {
-            // Absences cut the first month short: the probable earnings are what the month
-            // would obviously have paid, its monthly rates for the relation's days and the
-            // other earnings, over the minutes it would have been worked.
+        if (p.minut > s.rozhodMinut) {
+            // Absences cut the first month short, or took all of it: the probable earnings are
+            // what the month would obviously have paid, its monthly rates for the relation's
+            // days and the other earnings, over the minutes it would have been worked.
             vydelek = RoundToInt(p.vydelek);
             delitel = p.minut;
             vypocet = prumeryPodil(p.vydelek, delitel);

@@ -201,4 +201,43 @@ TEST_F(NemocKratkehoObdobiTest, AQuarterMostlyIllGivesTheProbableAverageOfItsFew
         jedenRadek(listek, QString::fromUtf8(vzor));
 }
 
+// A cook from Friday 1 January 2010, a public holiday, on 18 000, ill from his first shift,
+// Monday 4 January, to Sunday 31 January: January has no hour of his work. His decisive period
+// begins in January, so the probable average (section 355 (2)) is what the month would
+// obviously have paid over the hours it would have been worked: 18 000 over 21 - 1 = 20 shifts,
+// 160 h (1 January is paid by the salary but no time worked), 112.50 an hour; below 138.43,
+// 90 % = 101.25, 60 % of it 60.75. Days 1 to 3, 4 to 6 January, 24 h unpaid; days 4 to 14 to
+// Sunday 17 January: 7, 8 and 11 to 15 January, 7 shifts, 56 h: 56 x 60.75 = 3 402. The salary
+// for the holiday alone, 18 000 x 8 / 168 = 857.14, 857; taxable 4 259. Social 6.5 % = 55.71,
+// 56; the minimum health base less the 28 days of the incapacity, 8 000 x 3 / 31 = 774.19, lies
+// below 857: 13.5 % of 857 = 115.70, 116, his third 38.67, 39, the employer's 77; the
+// employer's social 25 % = 214.25, 215. The advance's base 4 259 + 215 + 77 = 4 551, 4 600, 15 %
+// = 690, all taken by the relief. Net 4 259 - 56 - 39 = 4 164.
+// Before, a month without an hour worked divided by all its 168 h, 1 January's too: 107.14, a
+// compensation of 3 240, less than one hour's work in the month would have given.
+TEST_F(NemocKratkehoObdobiTest, AFirstMonthWithoutAnHourWorkedAveragesTheHoursToBeWorked)
+{
+    const Osoba kuchar{QStringLiteral("760101/0107"),
+                       QStringLiteral("9"),
+                       QStringLiteral("Vařecha"),
+                       QStringLiteral("Karel"),
+                       {},
+                       true};
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kuchar, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("18000")));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
+                                        QStringLiteral("4.1.2010"), QStringLiteral("31.1.2010"),
+                                        QStringLiteral("7654321")));
+
+    const QStringList listek = urednik::radkyListku(okno());
+    for (const char* vzor :
+         {"Prům. výdělek\\|112,50$", "^Základní plat\\|18 000\\|8:00\\|857$", "\\|24:00\\|0$",
+          "\\|56:00\\|3 402$", "^Zdanitelný příjem\\|4 259\\|Náhrady/Dávky nem.p.\\|3 402$",
+          "Čistá mzda\\|4 164$", "^Sociální pojištění\\|857\\|\\|56$",
+          "^Zdravotní pojištění\\|857\\|.*\\|39$"})
+        jedenRadek(listek, QString::fromUtf8(vzor));
+}
+
 } // namespace nemoc_kratkeho_obdobi
