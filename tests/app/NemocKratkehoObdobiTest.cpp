@@ -240,4 +240,47 @@ TEST_F(NemocKratkehoObdobiTest, AFirstMonthWithoutAnHourWorkedAveragesTheHoursTo
         jedenRadek(listek, QString::fromUtf8(vzor));
 }
 
+// The same cook ill from his first shift, Monday 4 January, to Friday 2 April 2010, typed in
+// January and carried on by each month's closing; back on 6 April, ill again from Monday 3 to
+// Friday 14 May. His decisive period for May, the first quarter, has no hour of his work, so
+// the average is the probable one from the monthly rates the quarter's months stored over
+// their agreed hours: 3 x 18 000 = 54 000 over 168 + 160 + 184 = 512 h, 105.47 an hour; below
+// 138.43, 90 % = 94.923, kept as 94.92, 60 % of it 56.952. May 2010: 21 weekdays (1 and 8 May
+// fall on Saturdays), 168 h. Days 1 to 3, 3 to 5 May, 24 h unpaid; days 4 to 14 to Sunday 16
+// May: 6, 7 and 10 to 14 May, 7 shifts, 56 h: 56 x 56.952 = 3 189.31, 3 189. The salary for 11
+// of 21 shifts, 18 000 x 88 / 168 = 9 428.57, 9 429; taxable 12 618. Social 6.5 % = 612.89,
+// 613; health 13.5 % = 1 272.92, 1 273, his third 424.33, 425, the employer's 848; the
+// employer's social 25 % = 2 357.25, 2 358. The advance's base 12 618 + 2 358 + 848 = 15 824,
+// 15 900, 15 % = 2 385, less 2 070 = 315. Net 12 618 - 613 - 425 - 315 = 11 265.
+TEST_F(NemocKratkehoObdobiTest, AQuarterWithoutAnHourWorkedAveragesItsMonthlyRates)
+{
+    const Osoba kuchar{QStringLiteral("760101/0107"),
+                       QStringLiteral("9"),
+                       QStringLiteral("Vařecha"),
+                       QStringLiteral("Karel"),
+                       {},
+                       true};
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kuchar, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("18000")));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
+                                        QStringLiteral("4.1.2010"), QStringLiteral("2.4.2010"),
+                                        QStringLiteral("7654321")));
+    for (int mesic = 0; mesic < 4; ++mesic)
+        ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(nacist(kuchar.prijmeni));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
+                                        QStringLiteral("3.5.2010"), QStringLiteral("14.5.2010"),
+                                        QStringLiteral("7654322")));
+
+    const QStringList listek = urednik::radkyListku(okno());
+    for (const char* vzor :
+         {"Prům. výdělek\\|105,47$", "^Základní plat\\|18 000\\|88:00\\|9 429$", "\\|24:00\\|0$",
+          "\\|56:00\\|3 189$", "^Zdanitelný příjem\\|12 618\\|Náhrady/Dávky nem.p.\\|3 189$",
+          "Čistá mzda\\|11 265$", "^Sociální pojištění\\|9 429\\|\\|613$",
+          "^Zdravotní pojištění\\|9 429\\|.*\\|425$"})
+        jedenRadek(listek, QString::fromUtf8(vzor));
+}
+
 } // namespace nemoc_kratkeho_obdobi
