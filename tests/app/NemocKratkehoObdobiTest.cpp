@@ -21,20 +21,49 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace nemoc_kratkeho_obdobi {
 
 using namespace prvni_mesic;
 
+// The cook of the firm, from 1 January 2010.
+const Osoba kKuchar{QStringLiteral("760101/0107"),
+                    QStringLiteral("9"),
+                    QStringLiteral("Vařecha"),
+                    QStringLiteral("Karel"),
+                    {},
+                    true,
+                    {}};
+
 class NemocKratkehoObdobiTest : public PrvniMesicTest
 {
 protected:
-    // One line of the pay slip matches `vzor`.
-    static void jedenRadek(const QStringList& listek, const QString& vzor)
+    // The firm processed from the month given, the employee entered, his monthly salary of
+    // 18 000 typed by its code into the wage list.
+    void nastoupit(const Osoba& osoba, const QString& mesic = QStringLiteral("Leden"),
+                   CAoObdobi obdobi = CAoObdobi(1, 2010))
     {
-        EXPECT_EQ(listek.filter(QRegularExpression(vzor)).size(), 1)
-            << vzor.toStdString() << '\n'
-            << listek.join(u'\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu(mesic, obdobi));
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
+        ASSERT_NO_FATAL_FAILURE(
+            urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("18000")));
+    }
+
+    // A sickness typed by its code into "Náhrady a dávky" of the open employee.
+    void nemoc(const QString& od, const QString& doDne, const QString& doklad)
+    {
+        vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady), od, doDne, doklad);
+    }
+
+    // Each pattern matches one line of the open employee's pay slip.
+    void listekMa(std::initializer_list<const char*> vzory)
+    {
+        const QStringList listek = urednik::radkyListku(okno());
+        for (const char* vzor : vzory)
+            EXPECT_EQ(listek.filter(QRegularExpression(QString::fromUtf8(vzor))).size(), 1)
+                << vzor << '\n'
+                << listek.join(u'\n').toStdString();
     }
 };
 
@@ -65,26 +94,19 @@ TEST_F(NemocKratkehoObdobiTest, AMarchJoinersAprilSicknessAveragesHisMarchPay)
                         true,
                         {},
                         QStringLiteral("15.3.2010")};
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Březen"), CAoObdobi(3, 2010)));
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(truhlar, false));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("18000")));
+    ASSERT_NO_FATAL_FAILURE(nastoupit(truhlar, QStringLiteral("Březen"), CAoObdobi(3, 2010)));
     urednik::listekObsahuje(okno(), {QStringLiteral("Základní plat|18 000|104:00|10 174")});
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     ASSERT_NO_FATAL_FAILURE(nacist(truhlar.prijmeni));
-    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
-                                        QStringLiteral("6.4.2010"), QStringLiteral("15.4.2010"),
-                                        QStringLiteral("7654321")));
+    ASSERT_NO_FATAL_FAILURE(
+        nemoc(QStringLiteral("6.4.2010"), QStringLiteral("15.4.2010"), QStringLiteral("7654321")));
 
-    const QStringList listek = urednik::radkyListku(okno());
-    for (const char* vzor :
-         {"^Odpracováno\\|104:00\\|Prům. výdělek\\|97,83$",
-          "^Základní plat\\|18 000\\|112:00\\|11 455$", "\\|24:00\\|0$", "\\|40:00\\|2 113$",
-          "^Hrubá mzda\\|11 455\\|Čistá mzda\\|11 752$",
-          "^Zdanitelný příjem\\|13 568\\|Náhrady/Dávky nem.p.\\|2 113$",
-          "^Sociální pojištění\\|11 455\\|\\|745$", "^Zdravotní pojištění\\|11 455\\|.*\\|516$",
-          "^Daň zálohová\\|17 463\\|\\|2 625$", "Zbývá z nároku\\|15 dnů$"})
-        jedenRadek(listek, QString::fromUtf8(vzor));
+    listekMa({"^Odpracováno\\|104:00\\|Prům. výdělek\\|97,83$",
+              "^Základní plat\\|18 000\\|112:00\\|11 455$", "\\|24:00\\|0$", "\\|40:00\\|2 113$",
+              "^Hrubá mzda\\|11 455\\|Čistá mzda\\|11 752$",
+              "^Zdanitelný příjem\\|13 568\\|Náhrady/Dávky nem.p.\\|2 113$",
+              "^Sociální pojištění\\|11 455\\|\\|745$", "^Zdravotní pojištění\\|11 455\\|.*\\|516$",
+              "^Daň zálohová\\|17 463\\|\\|2 625$", "Zbývá z nároku\\|15 dnů$"});
 }
 
 // A sawyer from Monday 1 February 2010 on 18 000 who falls ill on his first day, before the
@@ -139,15 +161,12 @@ TEST_F(NemocKratkehoObdobiTest, ASicknessFromTheFirstDayTypedInTheListFirstIsCom
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("18000")));
 
-    const QStringList listek = urednik::radkyListku(okno());
-    for (const char* vzor :
-         {"^Odpracováno\\|80:00\\|Prům. výdělek\\|112,50$",
-          "^Základní plat\\|18 000\\|80:00\\|9 000$", "\\|24:00\\|0$", "\\|56:00\\|3 402$",
-          "^Hrubá mzda\\|9 000\\|Čistá mzda\\|11 157$",
-          "^Zdanitelný příjem\\|12 402\\|Náhrady/Dávky nem.p.\\|3 402$",
-          "Zbývá z nároku\\|18,5 dne$", "^Sociální pojištění\\|9 000\\|\\|585$",
-          "^Zdravotní pojištění\\|9 000\\|.*\\|405$", "^Daň zálohová\\|15 462\\|\\|2 325$"})
-        jedenRadek(listek, QString::fromUtf8(vzor));
+    listekMa({"^Odpracováno\\|80:00\\|Prům. výdělek\\|112,50$",
+              "^Základní plat\\|18 000\\|80:00\\|9 000$", "\\|24:00\\|0$", "\\|56:00\\|3 402$",
+              "^Hrubá mzda\\|9 000\\|Čistá mzda\\|11 157$",
+              "^Zdanitelný příjem\\|12 402\\|Náhrady/Dávky nem.p.\\|3 402$",
+              "Zbývá z nároku\\|18,5 dne$", "^Sociální pojištění\\|9 000\\|\\|585$",
+              "^Zdravotní pojištění\\|9 000\\|.*\\|405$", "^Daň zálohová\\|15 462\\|\\|2 325$"});
 }
 
 // A cook from 1 January 2010 on 18 000, ill from Monday 11 January to Friday 26 March, typed in
@@ -169,36 +188,22 @@ TEST_F(NemocKratkehoObdobiTest, ASicknessFromTheFirstDayTypedInTheListFirstIsCom
 // it (section 223).
 TEST_F(NemocKratkehoObdobiTest, AQuarterMostlyIllGivesTheProbableAverageOfItsFewDays)
 {
-    const Osoba kuchar{QStringLiteral("760101/0107"),
-                       QStringLiteral("9"),
-                       QStringLiteral("Vařecha"),
-                       QStringLiteral("Karel"),
-                       {},
-                       true};
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kuchar, false));
+    ASSERT_NO_FATAL_FAILURE(nastoupit(kKuchar));
     ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("18000")));
-    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
-                                        QStringLiteral("11.1.2010"), QStringLiteral("26.3.2010"),
-                                        QStringLiteral("7654321")));
+        nemoc(QStringLiteral("11.1.2010"), QStringLiteral("26.3.2010"), QStringLiteral("7654321")));
     urednik::listekObsahuje(okno(), {QStringLiteral("Základní plat|18 000|48:00|5 143")});
     for (int mesic = 0; mesic < 3; ++mesic)
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    ASSERT_NO_FATAL_FAILURE(nacist(kuchar.prijmeni));
-    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
-                                        QStringLiteral("12.4.2010"), QStringLiteral("23.4.2010"),
-                                        QStringLiteral("7654322")));
+    ASSERT_NO_FATAL_FAILURE(nacist(kKuchar.prijmeni));
+    ASSERT_NO_FATAL_FAILURE(
+        nemoc(QStringLiteral("12.4.2010"), QStringLiteral("23.4.2010"), QStringLiteral("7654322")));
 
-    const QStringList listek = urednik::radkyListku(okno());
-    for (const char* vzor :
-         {"^Odpracováno\\|88:00\\|Prům. výdělek\\|117,05$",
-          "^Základní plat\\|18 000\\|96:00\\|9 818$", "\\|24:00\\|0$", "\\|56:00\\|3 540$",
-          "^Hrubá mzda\\|9 818\\|Čistá mzda\\|11 842$",
-          "^Zdanitelný příjem\\|13 358\\|Náhrady/Dávky nem.p.\\|3 540$", "Zbývá z nároku\\|20 dnů$",
-          "^Sociální pojištění\\|9 818\\|\\|639$", "^Zdravotní pojištění\\|9 818\\|.*\\|442$",
-          "^Daň zálohová\\|16 697\\|\\|2 505$"})
-        jedenRadek(listek, QString::fromUtf8(vzor));
+    listekMa({"^Odpracováno\\|88:00\\|Prům. výdělek\\|117,05$",
+              "^Základní plat\\|18 000\\|96:00\\|9 818$", "\\|24:00\\|0$", "\\|56:00\\|3 540$",
+              "^Hrubá mzda\\|9 818\\|Čistá mzda\\|11 842$",
+              "^Zdanitelný příjem\\|13 358\\|Náhrady/Dávky nem.p.\\|3 540$",
+              "Zbývá z nároku\\|20 dnů$", "^Sociální pojištění\\|9 818\\|\\|639$",
+              "^Zdravotní pojištění\\|9 818\\|.*\\|442$", "^Daň zálohová\\|16 697\\|\\|2 505$"});
 }
 
 // A cook from Friday 1 January 2010, a public holiday, on 18 000, ill from his first shift,
@@ -217,27 +222,14 @@ TEST_F(NemocKratkehoObdobiTest, AQuarterMostlyIllGivesTheProbableAverageOfItsFew
 // compensation of 3 240, less than one hour's work in the month would have given.
 TEST_F(NemocKratkehoObdobiTest, AFirstMonthWithoutAnHourWorkedAveragesTheHoursToBeWorked)
 {
-    const Osoba kuchar{QStringLiteral("760101/0107"),
-                       QStringLiteral("9"),
-                       QStringLiteral("Vařecha"),
-                       QStringLiteral("Karel"),
-                       {},
-                       true};
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kuchar, false));
+    ASSERT_NO_FATAL_FAILURE(nastoupit(kKuchar));
     ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("18000")));
-    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
-                                        QStringLiteral("4.1.2010"), QStringLiteral("31.1.2010"),
-                                        QStringLiteral("7654321")));
+        nemoc(QStringLiteral("4.1.2010"), QStringLiteral("31.1.2010"), QStringLiteral("7654321")));
 
-    const QStringList listek = urednik::radkyListku(okno());
-    for (const char* vzor :
-         {"Prům. výdělek\\|112,50$", "^Základní plat\\|18 000\\|8:00\\|857$", "\\|24:00\\|0$",
-          "\\|56:00\\|3 402$", "^Zdanitelný příjem\\|4 259\\|Náhrady/Dávky nem.p.\\|3 402$",
-          "Čistá mzda\\|4 164$", "^Sociální pojištění\\|857\\|\\|56$",
-          "^Zdravotní pojištění\\|857\\|.*\\|39$"})
-        jedenRadek(listek, QString::fromUtf8(vzor));
+    listekMa({"Prům. výdělek\\|112,50$", "^Základní plat\\|18 000\\|8:00\\|857$", "\\|24:00\\|0$",
+              "\\|56:00\\|3 402$", "^Zdanitelný příjem\\|4 259\\|Náhrady/Dávky nem.p.\\|3 402$",
+              "Čistá mzda\\|4 164$", "^Sociální pojištění\\|857\\|\\|56$",
+              "^Zdravotní pojištění\\|857\\|.*\\|39$"});
 }
 
 // The same cook ill from his first shift, Monday 4 January, to Friday 2 April 2010, typed in
@@ -254,33 +246,19 @@ TEST_F(NemocKratkehoObdobiTest, AFirstMonthWithoutAnHourWorkedAveragesTheHoursTo
 // 15 900, 15 % = 2 385, less 2 070 = 315. Net 12 618 - 613 - 425 - 315 = 11 265.
 TEST_F(NemocKratkehoObdobiTest, AQuarterWithoutAnHourWorkedAveragesItsMonthlyRates)
 {
-    const Osoba kuchar{QStringLiteral("760101/0107"),
-                       QStringLiteral("9"),
-                       QStringLiteral("Vařecha"),
-                       QStringLiteral("Karel"),
-                       {},
-                       true};
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kuchar, false));
+    ASSERT_NO_FATAL_FAILURE(nastoupit(kKuchar));
     ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("18000")));
-    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
-                                        QStringLiteral("4.1.2010"), QStringLiteral("2.4.2010"),
-                                        QStringLiteral("7654321")));
+        nemoc(QStringLiteral("4.1.2010"), QStringLiteral("2.4.2010"), QStringLiteral("7654321")));
     for (int mesic = 0; mesic < 4; ++mesic)
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    ASSERT_NO_FATAL_FAILURE(nacist(kuchar.prijmeni));
-    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(urednik::ukazat(okno(), CUiSeznamyView::kNahrady),
-                                        QStringLiteral("3.5.2010"), QStringLiteral("14.5.2010"),
-                                        QStringLiteral("7654322")));
+    ASSERT_NO_FATAL_FAILURE(nacist(kKuchar.prijmeni));
+    ASSERT_NO_FATAL_FAILURE(
+        nemoc(QStringLiteral("3.5.2010"), QStringLiteral("14.5.2010"), QStringLiteral("7654322")));
 
-    const QStringList listek = urednik::radkyListku(okno());
-    for (const char* vzor :
-         {"Prům. výdělek\\|105,47$", "^Základní plat\\|18 000\\|88:00\\|9 429$", "\\|24:00\\|0$",
-          "\\|56:00\\|3 189$", "^Zdanitelný příjem\\|12 618\\|Náhrady/Dávky nem.p.\\|3 189$",
-          "Čistá mzda\\|11 265$", "^Sociální pojištění\\|9 429\\|\\|613$",
-          "^Zdravotní pojištění\\|9 429\\|.*\\|425$"})
-        jedenRadek(listek, QString::fromUtf8(vzor));
+    listekMa({"Prům. výdělek\\|105,47$", "^Základní plat\\|18 000\\|88:00\\|9 429$",
+              "\\|24:00\\|0$", "\\|56:00\\|3 189$",
+              "^Zdanitelný příjem\\|12 618\\|Náhrady/Dávky nem.p.\\|3 189$", "Čistá mzda\\|11 265$",
+              "^Sociální pojištění\\|9 429\\|\\|613$", "^Zdravotní pojištění\\|9 429\\|.*\\|425$"});
 }
 
 } // namespace nemoc_kratkeho_obdobi
