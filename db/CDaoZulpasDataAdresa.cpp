@@ -8,6 +8,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
 #include "db/RadkyPracovnika.h"
+#include "db/RadkyPracovnikaZalohou.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/PracRecordsets.h"
 
@@ -68,11 +69,9 @@ void CDaoZulpasDataFirma::LoadAdresyPrac(qint32 firma, qint32 pracovnik,
 {
     if (BezRadkuPracovnika(GetDatabase(), "ADRESA", "pracovnik_id", firma, pracovnik))
         return;
-    CDaoAdresa rs(&GetDatabase());
-    rs.SetJenHodnoty(true); // read through the binding alone
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        stroj.AddAdresa(adresaTabulka().Nacti(rs));
+    NactiRadkyPracovnika<CDaoAdresa>(
+        celek(), adresaTabulka(), firma, pracovnik, CistPoRadcichBezBloku(celek()),
+        [&stroj](const CAoAdresa& adresa) { stroj.AddAdresa(adresa); });
 }
 
 CAoAdresa CDaoZulpasDataFirma::GetKontaktniAdresaPrac(qint32 firma, qint32 pracovnik)

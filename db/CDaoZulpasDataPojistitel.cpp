@@ -291,14 +291,17 @@ void CDaoZulpasDataPracovnik::DeletePracNepritPrac(qint32 firma, qint32 pracovni
 
 int CDaoZulpasDataPracovnik::LoadOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person)
 {
-    CDaoOsdata rs(&GetDatabase());
-    rs.SetJenHodnoty(true); // read through the binding alone
-    OpenByPracovnik(rs, firma, pracovnik);
-    if (rs.IsEOF())
-        return 0;
-    osobniUdaje().Nacti(rs, person);
-    person.ulozeno = true;
-    return 1;
+    // One row an employee; the binding reads every member but `ulozeno`.
+    bool nalezeno = false;
+    NactiRadkyPracovnika<CDaoOsdata>(celek(), osobniUdaje(), firma, pracovnik,
+                                     CistPoRadcichBezBloku(celek()), [&](const CAoPerson& radek) {
+                                         if (nalezeno)
+                                             return;
+                                         nalezeno = true;
+                                         person = radek;
+                                         person.ulozeno = true;
+                                     });
+    return nalezeno ? 1 : 0;
 }
 
 void CDaoZulpasDataPracovnik::UpdateOsdata(qint32 firma, qint32 pracovnik, const CAoPerson& person,

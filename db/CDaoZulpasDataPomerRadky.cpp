@@ -14,6 +14,7 @@
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/RadkyPracovnika.h"
+#include "db/RadkyPracovnikaZalohou.h"
 #include "db/recordsets/PomerDovolenaRecordsets.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
 
@@ -249,25 +250,39 @@ const auto& mes()
     return TabulkaRadku<CAoPomerMesS, VazbaMes, "PPOMER_MES">();
 }
 
-// The employee's rows of one table, each handed on with its relation number; true when a row
-// was read.
-template <class Recordset, class Radek, class Vazba, class Predej>
-bool nactiRadky(CDaoZulpasData& data, qint32 firma, qint32 pracovnik, const char* tabulka,
-                const CDaoTabulkaRadku<Radek, Vazba>& t, Predej predej)
+// A row of a relation's table with the number of its relation, as the employee's read of
+// the table takes both from one row.
+template <class Radek> struct RadekPomeru
 {
-    if (BezRadkuPracovnika(data.GetDatabase(), tabulka, "pracovnik_id", firma, pracovnik))
-        return false;
-    Recordset rs(&data.GetDatabase());
-    // The rows are read from their values, the relation number too: loading every bound member
-    // of each row would be work for nothing.
-    rs.SetJenHodnoty(true);
-    data.OpenByPracovnik(rs, firma, pracovnik);
-    bool nacteno = false;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        predej(quint16(rs.HodnotaClenu(rs.m_cislo_pp)), t.Nacti(rs));
-        nacteno = true;
+    quint16 cislo_pp = 0;
+    Radek radek{};
+};
+
+template <class Vazba> struct VazbaSPomerem
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("cislo_pp", r.cislo_pp);
+        Vazba()(p, r.radek);
     }
-    rs.Close();
+};
+
+// The employee's rows of one table, each handed on with its relation number; true when a row
+// was read. They are read through the table's kept select, row by row (or from a block's rows
+// read ahead), as the employee's other tables are; the recordset serves where that read cannot.
+template <class Recordset, CDaoNazevTabulky Nazev, class Radek, class Vazba, class Predej>
+bool nactiRadky(CDaoZulpasData& data, qint32 firma, qint32 pracovnik,
+                const CDaoTabulkaRadku<Radek, Vazba>& /*its row and binding*/, Predej predej)
+{
+    if (BezRadkuPracovnika(data.GetDatabase(), Nazev.text, "pracovnik_id", firma, pracovnik))
+        return false;
+    const auto& sPomerem = TabulkaRadku<RadekPomeru<Radek>, VazbaSPomerem<Vazba>, Nazev>();
+    bool nacteno = false;
+    NactiRadkyPracovnika<Recordset>(data, sPomerem, firma, pracovnik, CistPoRadcichBezBloku(data),
+                                    [&](const RadekPomeru<Radek>& r) {
+                                        predej(r.cislo_pp, r.radek);
+                                        nacteno = true;
+                                    });
     return nacteno;
 }
 
@@ -278,10 +293,10 @@ bool nactiRadky(CDaoZulpasData& data, qint32 firma, qint32 pracovnik, const char
 bool CDaoZulpasDataPracovnik::LoadPomerDovRok(qint32 firma, qint32 pracovnik,
                                               CBoMzdyStrojPrijemce& stroj)
 {
-    return nactiRadky<CDaoPPomerDovRok>(celek(), firma, pracovnik, "PPOMER_DOV_ROK", dovRok(),
-                                        [&](quint16 cisloPp, const CAoPomerDovRok& radek) {
-                                            stroj.AddPomerDovRok(cisloPp, radek);
-                                        });
+    return nactiRadky<CDaoPPomerDovRok, "PPOMER_DOV_ROK">(
+        celek(), firma, pracovnik, dovRok(), [&](quint16 cisloPp, const CAoPomerDovRok& radek) {
+            stroj.AddPomerDovRok(cisloPp, radek);
+        });
 }
 
 void CDaoZulpasDataPracovnik::InsertPomerDovRok(qint32 firma, qint32 pracovnik,
@@ -321,13 +336,14 @@ void CDaoZulpasDataPracovnik::DeletePomerDovRokPrac(qint32 firma, qint32 pracovn
 bool CDaoZulpasDataPracovnik::LoadPomerPraxe(qint32 firma, qint32 pracovnik,
                                              CBoMzdyStrojPrijemce& stroj)
 {
-    return nactiRadky<CDaoPPomerPrax>(celek(), firma, pracovnik, "PPOMER_PRAXE", praxe(),
-                                      [&](quint16 cisloPp, CAoPomerPraxS radek) {
-                                          radek.znacka = 1;
-                                          // The engine leaves out a period of a relation the
-                                          // employee does not have; its answer is of no use here.
-                                          stroj.AddPomerPraxe(cisloPp, radek);
-                                      });
+    return nactiRadky<CDaoPPomerPrax, "PPOMER_PRAXE">(celek(), firma, pracovnik, praxe(),
+                                                      [&](quint16 cisloPp, CAoPomerPraxS radek) {
+                                                          radek.znacka = 1;
+                                                          // The engine leaves out a period of a
+                                                          // relation the employee does not have;
+                                                          // its answer is of no use here.
+                                                          stroj.AddPomerPraxe(cisloPp, radek);
+                                                      });
 }
 
 void CDaoZulpasDataPracovnik::InsertPomerPraxe(qint32 firma, qint32 pracovnik,
@@ -376,8 +392,8 @@ void CDaoZulpasDataPracovnik::DeletePomerPraxePrac(qint32 firma, qint32 pracovni
 bool CDaoZulpasDataPracovnik::LoadPomerOzp(qint32 firma, qint32 pracovnik,
                                            CBoMzdyStrojPrijemce& stroj)
 {
-    return nactiRadky<CDaoPPomerOzp>(
-        celek(), firma, pracovnik, "PPOMER_OZP", ozp(),
+    return nactiRadky<CDaoPPomerOzp, "PPOMER_OZP">(
+        celek(), firma, pracovnik, ozp(),
         [&](quint16 cisloPp, const CAoPomerOzpS& radek) { stroj.AddPomerOzp(cisloPp, radek); });
 }
 
@@ -415,8 +431,8 @@ void CDaoZulpasDataPracovnik::DeletePomerOzpPrac(qint32 firma, qint32 pracovnik)
 bool CDaoZulpasDataPracovnik::LoadPomerDov(qint32 firma, qint32 pracovnik,
                                            CBoMzdyStrojPrijemce& stroj)
 {
-    return nactiRadky<CDaoPPomerDov>(
-        celek(), firma, pracovnik, "PPOMER_DOV", dov(),
+    return nactiRadky<CDaoPPomerDov, "PPOMER_DOV">(
+        celek(), firma, pracovnik, dov(),
         [&](quint16 cisloPp, const CAoPomerDovS& radek) { stroj.AddPomerDov(cisloPp, radek); });
 }
 
@@ -454,8 +470,8 @@ void CDaoZulpasDataPracovnik::DeletePomerDovPrac(qint32 firma, qint32 pracovnik)
 bool CDaoZulpasDataPracovnik::LoadPomerSum(qint32 firma, qint32 pracovnik,
                                            CBoMzdyStrojPrijemce& stroj)
 {
-    return nactiRadky<CDaoPPomerSum>(
-        celek(), firma, pracovnik, "PPOMER_SUM", sum(),
+    return nactiRadky<CDaoPPomerSum, "PPOMER_SUM">(
+        celek(), firma, pracovnik, sum(),
         [&](quint16 cisloPp, const CAoPomerSumS& radek) { stroj.AddPomerSum(cisloPp, radek); });
 }
 
@@ -493,8 +509,8 @@ void CDaoZulpasDataPracovnik::DeletePomerSumPrac(qint32 firma, qint32 pracovnik)
 bool CDaoZulpasDataPracovnik::LoadPomerMes(qint32 firma, qint32 pracovnik,
                                            CBoMzdyStrojPrijemce& stroj)
 {
-    return nactiRadky<CDaoPPomerMes>(
-        celek(), firma, pracovnik, "PPOMER_MES", mes(),
+    return nactiRadky<CDaoPPomerMes, "PPOMER_MES">(
+        celek(), firma, pracovnik, mes(),
         [&](quint16 cisloPp, const CAoPomerMesS& radek) { stroj.AddPomerMes(cisloPp, radek); });
 }
 
