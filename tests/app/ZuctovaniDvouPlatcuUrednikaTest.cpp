@@ -1,14 +1,16 @@
 // The annual tax settlement of 2010 made in January 2011 for an employee who worked for another
 // payer until October: the other payer's confirmation (the advances actually withheld and the
 // bonuses it paid), the spouse with a ZTP/P card in some months, the studies of the first half
-// year and the deductions typed into the settlement page as the clerk copies them from the
-// employee's papers; the sheet's lines, the refund and January's pay slip that pays it out.
+// year, a mortgage shared for half a year and the deductions typed into the settlement page as the
+// clerk copies them from the employee's papers; the sheet's lines, the refund and January's pay
+// slip that pays it out.
 
 #include "PrvniRokFixture.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "common/CAoObdobi.h"
 #include "common/CBoMzdaS.h"
+#include "forms/CUiKHypotekaDlg.h"
 #include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiKRzdPlatceDlg.h"
 #include "forms/CUiKRzdZakladDlg.h"
@@ -219,6 +221,26 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
     psat(form, kIdKzivpoj, QStringLiteral("3000"));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
+    // 5. The mortgage loan he and his wife took in July: the bank's confirmation gives 90 000
+    // of interest paid in the six months, the two of them share it.
+    ASSERT_NO_FATAL_FAILURE(kliknoutSOknem(form, F::kIdHypoteka, [this](QWidget* w) {
+        auto* dlg = dynamic_cast<CUiKHypotekaDlg*>(w);
+        if (!dlg)
+            return false;
+        psat(dlg, CUiKHypotekaDlg::kIdSmlouva, QStringLiteral("HU-2010-0715"));
+        psat(dlg, CUiKHypotekaDlg::kIdBanka, QStringLiteral("Hypoteční banka"));
+        QAbstractButton* vypocet = tlacitko(dlg, CUiKHypotekaDlg::kIdVypocet);
+        EXPECT_NE(vypocet, nullptr);
+        if (vypocet)
+            QTest::mouseClick(vypocet, Qt::LeftButton, {}, QPoint(6, vypocet->height() / 2));
+        psat(dlg, CUiKHypotekaDlg::kIdRocniCastka, QStringLiteral("90000"));
+        psat(dlg, CUiKHypotekaDlg::kIdMesicu, QStringLiteral("6"));
+        psat(dlg, CUiKHypotekaDlg::kIdUcastniku, QStringLiteral("2"));
+        m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
     // The settlement of 2010 by hand (income tax act as in force in 2010):
     //   income 90 000 + 2 x 20 000 = 130 000; premiums 30 600 + 2 x 6 800 = 44 200
     //   base 174 200
@@ -226,23 +248,25 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
     //   union fees 2 500, at most 1.5 % of the income 130 000 = 1 950               1 950
     //   pension insurance 7 000 less 6 000                                          1 000
     //   life insurance                                                              3 000
-    //   deductions 7 150; base 167 050, in whole hundreds down                    167 000
-    //   tax 15 %                                                                   25 050
+    //   mortgage interest: his half of 90 000 = 45 000, within his half of the
+    //     household's limit for six months, 300 000 x 6 / 12 / 2 = 75 000         45 000
+    //   deductions 52 150; base 122 050, in whole hundreds down                   122 000
+    //   tax 15 %                                                                   18 300
     //   reliefs: basic 24 840; spouse July to October 4 x 2 070 and with the card
     //     November and December 2 x 4 140 = 16 560; studies 6 x 335 = 2 010: 43 410,
-    //     used as far as the tax goes, 25 050: tax after them                          0
+    //     used as far as the tax goes, 18 300: tax after them                          0
     //   child relief 12 x 967 = 11 604, nothing left of the tax: all of it a bonus
     //     (the income reaches six minimum wages, 48 000)                          11 604
     //   advances 2 x 4 020 = 8 040, monthly reliefs 2 x 2 070 = 4 140: 3 900;
     //     child reliefs 2 x 967 = 1 934: withheld                                   1 966
     //   bonuses paid: the other payer's                                            9 670
     //   result 0 + 9 670 - 1 966 - 11 604 = -3 900: a refund of                    3 900
-    EXPECT_EQ(text(form, F::kIdZakladDane), QStringLiteral("167000"));
-    EXPECT_EQ(text(form, F::kIdDan), QStringLiteral("25050"));
+    EXPECT_EQ(text(form, F::kIdZakladDane), QStringLiteral("122000"));
+    EXPECT_EQ(text(form, F::kIdDan), QStringLiteral("18300"));
     EXPECT_EQ(text(form, F::kIdBonus), QStringLiteral("11604"));
     EXPECT_EQ(text(form, F::kIdRozdil), QStringLiteral("3900"));
 
-    // 5. "Provést zúčtování..." and the sheet's lines read before it is confirmed.
+    // 6. "Provést zúčtování..." and the sheet's lines read before it is confirmed.
     std::map<int, QString> prvni;
     std::map<int, QString> druha;
     int ukazano = 0;
@@ -266,13 +290,13 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
         }
         EXPECT_NE(s, nullptr);
         if (s)
-            for (const int id :
-                 {CUiKZuctRok1Ppg::kIdDilciZaklad, CUiKZuctRok1Ppg::kIdDary,
-                  CUiKZuctRok1Ppg::kIdOdbory, CUiKZuctRok1Ppg::kIdPenzijni,
-                  CUiKZuctRok1Ppg::kIdZivotni, CUiKZuctRok1Ppg::kIdNezdanCelkem,
-                  CUiKZuctRok1Ppg::kIdZakladDane, CUiKZuctRok1Ppg::kIdPoplatnik,
-                  CUiKZuctRok1Ppg::kIdManzel, CUiKZuctRok1Ppg::kIdStudent,
-                  CUiKZuctRok1Ppg::kIdSlevyCelkem, CUiKZuctRok1Ppg::kIdZvyhodneniCelkem})
+            for (const int id : {CUiKZuctRok1Ppg::kIdDilciZaklad, CUiKZuctRok1Ppg::kIdUroky,
+                                 CUiKZuctRok1Ppg::kIdDary, CUiKZuctRok1Ppg::kIdOdbory,
+                                 CUiKZuctRok1Ppg::kIdPenzijni, CUiKZuctRok1Ppg::kIdZivotni,
+                                 CUiKZuctRok1Ppg::kIdNezdanCelkem, CUiKZuctRok1Ppg::kIdZakladDane,
+                                 CUiKZuctRok1Ppg::kIdPoplatnik, CUiKZuctRok1Ppg::kIdManzel,
+                                 CUiKZuctRok1Ppg::kIdStudent, CUiKZuctRok1Ppg::kIdSlevyCelkem,
+                                 CUiKZuctRok1Ppg::kIdZvyhodneniCelkem})
                 prvni[id] = text(s, id);
         s = vypocet;
         EXPECT_NE(s, nullptr);
@@ -291,12 +315,13 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
     }));
     const std::map<int, QString> prvniRucne = {
         {CUiKZuctRok1Ppg::kIdDilciZaklad, QStringLiteral("174200")},
+        {CUiKZuctRok1Ppg::kIdUroky, QStringLiteral("45000")},
         {CUiKZuctRok1Ppg::kIdDary, QStringLiteral("1200")},
         {CUiKZuctRok1Ppg::kIdOdbory, QStringLiteral("1950")},
         {CUiKZuctRok1Ppg::kIdPenzijni, QStringLiteral("1000")},
         {CUiKZuctRok1Ppg::kIdZivotni, QStringLiteral("3000")},
-        {CUiKZuctRok1Ppg::kIdNezdanCelkem, QStringLiteral("7150")},
-        {CUiKZuctRok1Ppg::kIdZakladDane, QStringLiteral("167000")},
+        {CUiKZuctRok1Ppg::kIdNezdanCelkem, QStringLiteral("52150")},
+        {CUiKZuctRok1Ppg::kIdZakladDane, QStringLiteral("122000")},
         {CUiKZuctRok1Ppg::kIdPoplatnik, QStringLiteral("24840")},
         {CUiKZuctRok1Ppg::kIdManzel, QStringLiteral("16560")},
         {CUiKZuctRok1Ppg::kIdStudent, QStringLiteral("2010")},
@@ -304,8 +329,8 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
         {CUiKZuctRok1Ppg::kIdZvyhodneniCelkem, QStringLiteral("11604")}};
     EXPECT_EQ(prvni, prvniRucne);
     const std::map<int, QString> druhaRucne = {
-        {CUiKZuctRok2Ppg::kIdDan, QStringLiteral("25050")},
-        {CUiKZuctRok2Ppg::kIdSlevaUplatnena, QStringLiteral("25050")},
+        {CUiKZuctRok2Ppg::kIdDan, QStringLiteral("18300")},
+        {CUiKZuctRok2Ppg::kIdSlevaUplatnena, QStringLiteral("18300")},
         {CUiKZuctRok2Ppg::kIdDanPoSleve, QStringLiteral("0")},
         {CUiKZuctRok2Ppg::kIdSlevaDetiUplatnena, QStringLiteral("0")},
         {CUiKZuctRok2Ppg::kIdDanPoSleveDeti, QStringLiteral("0")},
@@ -324,7 +349,7 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
     EXPECT_EQ(zuctovani().front()->hodnota, -3900);
     EXPECT_EQ(zuctovani().front()->pocdal, -1966);
 
-    // 6. The computation sheet printed from the page's tool bar into a file read back.
+    // 7. The computation sheet printed from the page's tool bar into a file read back.
     const QString pdf = m_folder.file(QStringLiteral("vypocet-dane-2010.pdf"));
     ASSERT_NE(form->GetTisk(), nullptr);
     form->GetTisk()->SetPdf(pdf);
@@ -345,13 +370,13 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
                               "odst. 13 zakona) 44 200",
                               "(r. 1 + r. 2) 174 200",
                               "hodnota daru 1 200",
-                              "uroky z uveru (uveru) 0",
+                              "uroky z uveru (uveru) 45 000",
                               "penzijni pripojisteni 1 000",
                               "zivotni pojisteni 3 000",
                               "odborove organizace 1 950",
-                              "Nezdanitelne castky celkem 7 150",
-                              "(zaokrouhleny na cele stovky Kc dolu) 167 000",
-                              "12. Vypoctena dan 25 050",
+                              "Nezdanitelne castky celkem 52 150",
+                              "(zaokrouhleny na cele stovky Kc dolu) 122 000",
+                              "12. Vypoctena dan 18 300",
                               "na poplatnika 24 840",
                               "na manzelku 16 560",
                               "ZTP/P 0",
@@ -371,7 +396,7 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
                               "b) - doplatek na danovem bonusu 1 934"})
         obsahuje(vytisk, QString::fromUtf8(radek), "computation");
 
-    // 7. January 2011's pay slip pays the refund with the salary. January by hand, the 2011
+    // 8. January 2011's pay slip pays the refund with the salary. January by hand, the 2011
     // rules, the daughter's claim ended with 2010:
     //   employee's premiums 6.5 % and 4.5 % of 20 000           1 300 and 900
     //   advance 15 % of 26 800 = 4 020 less the basic relief of 2011, 1 970   2 050
