@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPoint>
@@ -37,7 +38,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <vector>
 
 namespace dva_platci {
 
@@ -70,26 +70,17 @@ protected:
         return pole ? pole->text().remove(u' ') : QStringLiteral("<none>");
     }
 
-    // Clicks a button of the page; `dialog` answers the window it opens and returns true once
-    // it pressed the button that ends it.
-    void kliknoutSOknem(QWidget* stranka, int id, const std::function<bool(QWidget*)>& dialog)
+    // The page's button clicked: it opens the modal window of the kind `Formular`, which `krok`
+    // fills and closes.
+    template <class Formular>
+    void vyplnit(QWidget* stranka, int id, const std::function<void(Formular*)>& krok)
     {
-        bool hotovo = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            if (!hotovo && dialog(modalni)) {
-                hotovo = true;
-                return true;
-            }
-            return false;
-        };
         m_ruce->zpravy.clear();
         QAbstractButton* b = tlacitko(stranka, id);
         ASSERT_NE(b, nullptr) << id;
         ASSERT_TRUE(b->isVisible() && b->isEnabled()) << id;
-        QTest::mouseClick(b, Qt::LeftButton);
-        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
-        m_ruce->odpoved = nullptr;
-        EXPECT_TRUE(hotovo) << id;
+        urednik::otevritAkci<Formular>(
+            *m_ruce, [b] { QTest::mouseClick(b, Qt::LeftButton); }, krok);
     }
 
     // The month boxes of the relief dialog's row starting at `prvni`, months `od` to `do`,
@@ -102,18 +93,6 @@ protected:
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
             EXPECT_TRUE(box->isChecked()) << m;
         }
-    }
-
-    // The settlement items (3013) of the month worked on.
-    std::vector<const CBoMzdaS*> zuctovani()
-    {
-        std::vector<const CBoMzdaS*> nalezene;
-        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
-        if (const CBoPracMes* mesic = stroj.GetPracMes())
-            for (const CBoMzdaS& p : mesic->m_dane)
-                if (p.kod == 3013)
-                    nalezene.push_back(&p);
-        return nalezene;
     }
 };
 
@@ -145,61 +124,44 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
 
     okno()->resize(1280, 1000);
     okno()->activateWindow();
-    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Horák")));
-    ASSERT_NO_FATAL_FAILURE(zvolit(F::kCmd));
-    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
-    auto* form = dynamic_cast<F*>(okno()->GetViewWidget());
-    ASSERT_NE(form, nullptr);
+    CUiKZuctrokFrm* form = nullptr;
+    ASSERT_NO_FATAL_FAILURE(otevritZuctovani(QStringLiteral("Horák"), form));
     ASSERT_EQ(form->GetRok(), 2010);
-    auto* zada = qobject_cast<QCheckBox*>(GetDlgItem(form, F::kIdZuctovat));
-    ASSERT_NE(zada, nullptr);
-    QTest::mouseClick(zada, Qt::LeftButton, {}, QPoint(5, zada->height() / 2));
-    ASSERT_TRUE(zada->isChecked());
 
     // 1. The other payer's confirmation of 2010, January to October at 9 000 a month, his daughter
     // claimed there: income 90 000, premiums 34 % = 30 600; each month's advance of 15 % of
     // 12 100 (12 060 in whole hundreds up) = 1 815 was all taken by the basic relief of 2 070,
     // so nothing was withheld, and the child relief of 967 a month was paid as a bonus:
     // 10 x 967 = 9 670 (the confirmation's advances actually withheld 0, bonuses paid 9 670).
-    ASSERT_NO_FATAL_FAILURE(kliknoutSOknem(form, F::kIdPlatci[1][0], [this](QWidget* w) {
-        auto* dlg = dynamic_cast<CUiKRzdPlatceDlg*>(w);
-        if (!dlg)
-            return false;
-        psat(dlg, CUiKRzdZakladDlg::kIdPlatce, QStringLiteral("Lesy Brno s.r.o."));
-        psat(dlg, CUiKRzdZakladDlg::kIdDic, QStringLiteral("CZ25512345"));
-        vybrat(dlg, CUiKRzdZakladDlg::kIdMesicDo, QStringLiteral("Říjen"));
-        psat(dlg, CUiKRzdZakladDlg::kIdZalPrijem, QStringLiteral("90000"));
-        psat(dlg, CUiKRzdZakladDlg::kIdZalPojistne, QStringLiteral("30600"));
-        psat(dlg, CUiKRzdZakladDlg::kIdZaloha, QStringLiteral("0"));
-        psat(dlg, CUiKRzdZakladDlg::kIdDetiBonus, QStringLiteral("9670"));
-        m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-        return true;
-    }));
+    ASSERT_NO_FATAL_FAILURE(
+        vyplnit<CUiKRzdPlatceDlg>(form, F::kIdPlatci[1][0], [this](CUiKRzdPlatceDlg* dlg) {
+            psat(dlg, CUiKRzdZakladDlg::kIdPlatce, QStringLiteral("Lesy Brno s.r.o."));
+            psat(dlg, CUiKRzdZakladDlg::kIdDic, QStringLiteral("CZ25512345"));
+            vybrat(dlg, CUiKRzdZakladDlg::kIdMesicDo, QStringLiteral("Říjen"));
+            psat(dlg, CUiKRzdZakladDlg::kIdZalPrijem, QStringLiteral("90000"));
+            psat(dlg, CUiKRzdZakladDlg::kIdZalPojistne, QStringLiteral("30600"));
+            psat(dlg, CUiKRzdZakladDlg::kIdZaloha, QStringLiteral("0"));
+            psat(dlg, CUiKRzdZakladDlg::kIdDetiBonus, QStringLiteral("9670"));
+            m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+        }));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
     // 2. The wife, 805512/0007 (born on 12 May 1980, 8055120007 mod 11 = 0), with no income
     // since July, holding the ZTP/P card in November and December.
-    ASSERT_NO_FATAL_FAILURE(
-        kliknoutSOknem(form, F::kIdUlevy[CBoKZuctrokWiz::kSlotManzel][0], [this](QWidget* w) {
-            auto* dlg = dynamic_cast<CUiKRodprisDlg*>(w);
-            if (!dlg)
-                return false;
+    ASSERT_NO_FATAL_FAILURE(vyplnit<CUiKRodprisDlg>(
+        form, F::kIdUlevy[CBoKZuctrokWiz::kSlotManzel][0], [this](CUiKRodprisDlg* dlg) {
             psat(dlg, CUiKRodprisDlg::kIdPrijmeni, QStringLiteral("Horáková"));
             psat(dlg, CUiKRodprisDlg::kIdJmeno, QStringLiteral("Eva"));
             psat(dlg, CUiKRodprisDlg::kIdRodCislo, QStringLiteral("805512/0007"));
             zaskrtnout(dlg, CUiKRodprisDlg::kIdPrvniUplatnit, 7, 12);
             zaskrtnout(dlg, CUiKRodprisDlg::kIdPrvniZtpp, 11, 12);
             m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-            return true;
         }));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
     // 3. His studies, January to June.
-    ASSERT_NO_FATAL_FAILURE(
-        kliknoutSOknem(form, F::kIdUlevy[CBoKZuctrokWiz::kSlotStudium][0], [this](QWidget* w) {
-            auto* dlg = dynamic_cast<CUiKRodprisDlg*>(w);
-            if (!dlg)
-                return false;
+    ASSERT_NO_FATAL_FAILURE(vyplnit<CUiKRodprisDlg>(
+        form, F::kIdUlevy[CBoKZuctrokWiz::kSlotStudium][0], [this](CUiKRodprisDlg* dlg) {
             psat(dlg, CUiKRodprisDlg::kIdSkola, QStringLiteral("Vysoká škola lesnická"));
             // The settlement's own months of the studies, a correction of what the payers
             // recorded (nothing).
@@ -209,7 +171,6 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
                 QTest::mouseClick(oprava, Qt::LeftButton, {}, QPoint(6, oprava->height() / 2));
             zaskrtnout(dlg, CUiKRodprisDlg::kIdPrvniUplatnit, 1, 6);
             m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-            return true;
         }));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
@@ -223,22 +184,19 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
 
     // 5. The mortgage loan he and his wife took in July: the bank's confirmation gives 90 000
     // of interest paid in the six months, the two of them share it.
-    ASSERT_NO_FATAL_FAILURE(kliknoutSOknem(form, F::kIdHypoteka, [this](QWidget* w) {
-        auto* dlg = dynamic_cast<CUiKHypotekaDlg*>(w);
-        if (!dlg)
-            return false;
-        psat(dlg, CUiKHypotekaDlg::kIdSmlouva, QStringLiteral("HU-2010-0715"));
-        psat(dlg, CUiKHypotekaDlg::kIdBanka, QStringLiteral("Hypoteční banka"));
-        QAbstractButton* vypocet = tlacitko(dlg, CUiKHypotekaDlg::kIdVypocet);
-        EXPECT_NE(vypocet, nullptr);
-        if (vypocet)
-            QTest::mouseClick(vypocet, Qt::LeftButton, {}, QPoint(6, vypocet->height() / 2));
-        psat(dlg, CUiKHypotekaDlg::kIdRocniCastka, QStringLiteral("90000"));
-        psat(dlg, CUiKHypotekaDlg::kIdMesicu, QStringLiteral("6"));
-        psat(dlg, CUiKHypotekaDlg::kIdUcastniku, QStringLiteral("2"));
-        m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-        return true;
-    }));
+    ASSERT_NO_FATAL_FAILURE(
+        vyplnit<CUiKHypotekaDlg>(form, F::kIdHypoteka, [this](CUiKHypotekaDlg* dlg) {
+            psat(dlg, CUiKHypotekaDlg::kIdSmlouva, QStringLiteral("HU-2010-0715"));
+            psat(dlg, CUiKHypotekaDlg::kIdBanka, QStringLiteral("Hypoteční banka"));
+            QAbstractButton* vypocet = tlacitko(dlg, CUiKHypotekaDlg::kIdVypocet);
+            EXPECT_NE(vypocet, nullptr);
+            if (vypocet)
+                QTest::mouseClick(vypocet, Qt::LeftButton, {}, QPoint(6, vypocet->height() / 2));
+            psat(dlg, CUiKHypotekaDlg::kIdRocniCastka, QStringLiteral("90000"));
+            psat(dlg, CUiKHypotekaDlg::kIdMesicu, QStringLiteral("6"));
+            psat(dlg, CUiKHypotekaDlg::kIdUcastniku, QStringLiteral("2"));
+            m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+        }));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
     // The settlement of 2010 by hand (income tax act as in force in 2010):
@@ -269,50 +227,47 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
     // 6. "Provést zúčtování..." and the sheet's lines read before it is confirmed.
     std::map<int, QString> prvni;
     std::map<int, QString> druha;
-    int ukazano = 0;
-    ASSERT_NO_FATAL_FAILURE(kliknoutSOknem(form, F::kIdProvest, [&](QWidget* w) {
-        auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(w);
-        if (!sheet)
-            return false;
-        // Each page shown in turn, as the clerk reads it, one at each turn of the event loop.
-        QTabWidget* stranky = sheet->GetTabs();
-        if (ukazano < stranky->count()) {
-            stranky->setCurrentIndex(ukazano++);
-            return false;
-        }
-        QWidget* s = nullptr;
-        QWidget* vypocet = nullptr;
-        for (int i = 0; i < stranky->count(); ++i) {
-            if (dynamic_cast<CUiKZuctRok1Ppg*>(stranky->widget(i)))
-                s = stranky->widget(i);
-            if (dynamic_cast<CUiKZuctRok2Ppg*>(stranky->widget(i)))
-                vypocet = stranky->widget(i);
-        }
-        EXPECT_NE(s, nullptr);
-        if (s)
-            for (const int id : {CUiKZuctRok1Ppg::kIdDilciZaklad, CUiKZuctRok1Ppg::kIdUroky,
-                                 CUiKZuctRok1Ppg::kIdDary, CUiKZuctRok1Ppg::kIdOdbory,
-                                 CUiKZuctRok1Ppg::kIdPenzijni, CUiKZuctRok1Ppg::kIdZivotni,
-                                 CUiKZuctRok1Ppg::kIdNezdanCelkem, CUiKZuctRok1Ppg::kIdZakladDane,
-                                 CUiKZuctRok1Ppg::kIdPoplatnik, CUiKZuctRok1Ppg::kIdManzel,
-                                 CUiKZuctRok1Ppg::kIdStudent, CUiKZuctRok1Ppg::kIdSlevyCelkem,
-                                 CUiKZuctRok1Ppg::kIdZvyhodneniCelkem})
-                prvni[id] = text(s, id);
-        s = vypocet;
-        EXPECT_NE(s, nullptr);
-        if (s)
-            for (const int id :
-                 {CUiKZuctRok2Ppg::kIdDan, CUiKZuctRok2Ppg::kIdSlevaUplatnena,
-                  CUiKZuctRok2Ppg::kIdDanPoSleve, CUiKZuctRok2Ppg::kIdSlevaDetiUplatnena,
-                  CUiKZuctRok2Ppg::kIdDanPoSleveDeti, CUiKZuctRok2Ppg::kIdBonus,
-                  CUiKZuctRok2Ppg::kIdZalohy, CUiKZuctRok2Ppg::kIdMesicniSlevy,
-                  CUiKZuctRok2Ppg::kIdZalohyPoSleve, CUiKZuctRok2Ppg::kIdMesicniSlevyDeti,
-                  CUiKZuctRok2Ppg::kIdZalohyPoSleveDeti, CUiKZuctRok2Ppg::kIdVyplaceneBonusy,
-                  CUiKZuctRok2Ppg::kIdRozdil})
-                druha[id] = text(s, id);
-        m_ruce->stisknout(tlacitko(sheet, CUiXKontrolaDlg::kIdOk));
-        return true;
-    }));
+    ASSERT_NO_FATAL_FAILURE(
+        vyplnit<CUiKZuctRokPsh>(form, F::kIdProvest, [&](CUiKZuctRokPsh* sheet) {
+            // Each page shown in turn, as the clerk reads it.
+            QTabWidget* stranky = sheet->GetTabs();
+            for (int i = 0; i < stranky->count(); ++i) {
+                stranky->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+            }
+            QWidget* s = nullptr;
+            QWidget* vypocet = nullptr;
+            for (int i = 0; i < stranky->count(); ++i) {
+                if (dynamic_cast<CUiKZuctRok1Ppg*>(stranky->widget(i)))
+                    s = stranky->widget(i);
+                if (dynamic_cast<CUiKZuctRok2Ppg*>(stranky->widget(i)))
+                    vypocet = stranky->widget(i);
+            }
+            EXPECT_NE(s, nullptr);
+            if (s)
+                for (const int id :
+                     {CUiKZuctRok1Ppg::kIdDilciZaklad, CUiKZuctRok1Ppg::kIdUroky,
+                      CUiKZuctRok1Ppg::kIdDary, CUiKZuctRok1Ppg::kIdOdbory,
+                      CUiKZuctRok1Ppg::kIdPenzijni, CUiKZuctRok1Ppg::kIdZivotni,
+                      CUiKZuctRok1Ppg::kIdNezdanCelkem, CUiKZuctRok1Ppg::kIdZakladDane,
+                      CUiKZuctRok1Ppg::kIdPoplatnik, CUiKZuctRok1Ppg::kIdManzel,
+                      CUiKZuctRok1Ppg::kIdStudent, CUiKZuctRok1Ppg::kIdSlevyCelkem,
+                      CUiKZuctRok1Ppg::kIdZvyhodneniCelkem})
+                    prvni[id] = text(s, id);
+            s = vypocet;
+            EXPECT_NE(s, nullptr);
+            if (s)
+                for (const int id :
+                     {CUiKZuctRok2Ppg::kIdDan, CUiKZuctRok2Ppg::kIdSlevaUplatnena,
+                      CUiKZuctRok2Ppg::kIdDanPoSleve, CUiKZuctRok2Ppg::kIdSlevaDetiUplatnena,
+                      CUiKZuctRok2Ppg::kIdDanPoSleveDeti, CUiKZuctRok2Ppg::kIdBonus,
+                      CUiKZuctRok2Ppg::kIdZalohy, CUiKZuctRok2Ppg::kIdMesicniSlevy,
+                      CUiKZuctRok2Ppg::kIdZalohyPoSleve, CUiKZuctRok2Ppg::kIdMesicniSlevyDeti,
+                      CUiKZuctRok2Ppg::kIdZalohyPoSleveDeti, CUiKZuctRok2Ppg::kIdVyplaceneBonusy,
+                      CUiKZuctRok2Ppg::kIdRozdil})
+                    druha[id] = text(s, id);
+            m_ruce->stisknout(tlacitko(sheet, CUiXKontrolaDlg::kIdOk));
+        }));
     const std::map<int, QString> prvniRucne = {
         {CUiKZuctRok1Ppg::kIdDilciZaklad, QStringLiteral("174200")},
         {CUiKZuctRok1Ppg::kIdUroky, QStringLiteral("45000")},
@@ -345,9 +300,12 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
     EXPECT_EQ(druha, druhaRucne);
     // The month's item holds the whole difference and, as its second count, the tax part that
     // the employer's settlement of advances reports as refunded (line 31 a) below): 1 966.
-    ASSERT_EQ(zuctovani().size(), 1u);
-    EXPECT_EQ(zuctovani().front()->hodnota, -3900);
-    EXPECT_EQ(zuctovani().front()->pocdal, -1966);
+    CBoPracMes* leden = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().GetPracMes();
+    ASSERT_NE(leden, nullptr);
+    const CBoMzdaS* polozka = leden->FindPolozka(0, 3013, 1);
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(polozka->hodnota, -3900);
+    EXPECT_EQ(polozka->pocdal, -1966);
 
     // 7. The computation sheet printed from the page's tool bar into a file read back.
     const QString pdf = m_folder.file(QStringLiteral("vypocet-dane-2010.pdf"));
