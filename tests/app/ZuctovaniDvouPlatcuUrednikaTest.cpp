@@ -363,6 +363,11 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
     const QStringList listek = urednik::radkyListku(okno());
     EXPECT_EQ(bunka(listek, QStringLiteral("Hrubá mzda"), 3), QStringLiteral("19 650"))
         << listek.join(u'\n').toStdString();
-    EXPECT_FALSE(listek.filter(QStringLiteral("3 900")).isEmpty())
-        << listek.join(u'\n').toStdString();
+    // The refund stands on the slip as its own line of the tax, negative, beside the month's
+    // advance withheld.
+    EXPECT_EQ(bunka(listek, QStringLiteral("Sražená záloha"), 3), QStringLiteral("2 050"));
+    EXPECT_EQ(bunka(listek, QStringLiteral("Roční zúčtování daně"), 3), QStringLiteral("-3 900"));
+    // His holiday: 2010 brought 21 days worked in November and 22 in December, 43, under 60:
+    // 43 / 21 = 2 twelfths of 20 days = 3.33, 3.5 to the half day; with the 20 days of 2011.
+    EXPECT_EQ(bunka(listek, QStringLiteral("Nemoc"), 3), QStringLiteral("23,5 dne"));
 }
