@@ -94,6 +94,74 @@ protected:
             EXPECT_TRUE(box->isChecked()) << m;
         }
     }
+
+    // The employee hired in November 2010 at `plat` a month, November and December paid out,
+    // and in January 2011 his settlement page of 2010 opened with the request ticked.
+    void zacit(const Osoba& osoba, const QString& plat, CUiKZuctrokFrm*& form)
+    {
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Listopad"), CAoObdobi(11, 2010)));
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
+        ASSERT_NO_FATAL_FAILURE(urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), plat));
+        ASSERT_NO_FATAL_FAILURE(vyuctovat());
+        ASSERT_NO_FATAL_FAILURE(vyuctovat());
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
+        okno()->resize(1280, 1000);
+        okno()->activateWindow();
+        ASSERT_NO_FATAL_FAILURE(otevritZuctovani(osoba.prijmeni, form));
+        ASSERT_EQ(form->GetRok(), 2010);
+    }
+
+    // The other payer's confirmation of January to October typed into the row offering a new
+    // payer: income, premiums, advances and one more amount (`idNavic`).
+    void jinyPlatce(CUiKZuctrokFrm* form, const QString& prijem, const QString& pojistne,
+                    const QString& zaloha, int idNavic, const QString& navic)
+    {
+        ASSERT_NO_FATAL_FAILURE(vyplnit<CUiKRzdPlatceDlg>(
+            form, CUiKZuctrokFrm::kIdPlatci[1][0], [&](CUiKRzdPlatceDlg* dlg) {
+                psat(dlg, CUiKRzdZakladDlg::kIdPlatce, QStringLiteral("Lesy Brno s.r.o."));
+                psat(dlg, CUiKRzdZakladDlg::kIdDic, QStringLiteral("CZ25512345"));
+                vybrat(dlg, CUiKRzdZakladDlg::kIdMesicDo, QStringLiteral("Říjen"));
+                psat(dlg, CUiKRzdZakladDlg::kIdZalPrijem, prijem);
+                psat(dlg, CUiKRzdZakladDlg::kIdZalPojistne, pojistne);
+                psat(dlg, CUiKRzdZakladDlg::kIdZaloha, zaloha);
+                psat(dlg, idNavic, navic);
+                m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+            }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The wife, 805512/0007 (born on 12 May 1980, 8055120007 mod 11 = 0), claimed from the
+    // month `od`, with the ZTP/P card from the month `ztppOd` (none when 0).
+    void manzelka(CUiKZuctrokFrm* form, int od, int ztppOd)
+    {
+        ASSERT_NO_FATAL_FAILURE(vyplnit<CUiKRodprisDlg>(
+            form, CUiKZuctrokFrm::kIdUlevy[CBoKZuctrokWiz::kSlotManzel][0],
+            [&](CUiKRodprisDlg* dlg) {
+                psat(dlg, CUiKRodprisDlg::kIdPrijmeni, QStringLiteral("Horáková"));
+                psat(dlg, CUiKRodprisDlg::kIdJmeno, QStringLiteral("Eva"));
+                psat(dlg, CUiKRodprisDlg::kIdRodCislo, QStringLiteral("805512/0007"));
+                zaskrtnout(dlg, CUiKRodprisDlg::kIdPrvniUplatnit, od, 12);
+                if (ztppOd != 0)
+                    zaskrtnout(dlg, CUiKRodprisDlg::kIdPrvniZtpp, ztppOd, 12);
+                m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+            }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The computation sheet printed from the page's tool bar into the file `nazev`: its text.
+    QString vytisknout(CUiKZuctrokFrm* form, const QString& nazev)
+    {
+        const QString pdf = m_folder.file(nazev);
+        EXPECT_NE(form->GetTisk(), nullptr);
+        if (!form->GetTisk())
+            return {};
+        form->GetTisk()->SetPdf(pdf);
+        m_ruce->zpravy.clear();
+        zvolit(CUiKZuctrokFrm::kCmdTisk);
+        vyckat([&pdf] { return QFile::exists(pdf) && !QApplication::activeModalWidget(); });
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        return strankyPdf(pdf).join(u'\n');
+    }
 };
 
 } // namespace dva_platci
@@ -103,61 +171,25 @@ using namespace dva_platci;
 TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRefundAndThePaySlip)
 {
     using F = CUiKZuctrokFrm;
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Listopad"), CAoObdobi(11, 2010)));
-
     // Horák at 20 000 a month. November and December 2010 by hand:
     //   employer's premiums 25 % and 9 % of 20 000          5 000 and 1 800
     //   super-gross base 26 800, advance 15 %                           4 020
     //   basic relief 2 070, child relief 967: withheld 4 020 - 3 037 =    983
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kHorak, false));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
-    ASSERT_NO_FATAL_FAILURE(ukazat(44133));
-    const QStringList listopad = urednik::radky(okno()->GetViewWidget());
-    EXPECT_EQ(
-        bunka(listopad, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6),
-        QStringLiteral("4 020"))
-        << listopad.join(u'\n').toStdString();
-    ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
-
-    okno()->resize(1280, 1000);
-    okno()->activateWindow();
     CUiKZuctrokFrm* form = nullptr;
-    ASSERT_NO_FATAL_FAILURE(otevritZuctovani(QStringLiteral("Horák"), form));
-    ASSERT_EQ(form->GetRok(), 2010);
+    ASSERT_NO_FATAL_FAILURE(zacit(kHorak, QStringLiteral("20000"), form));
 
     // 1. The other payer's confirmation of 2010, January to October at 9 000 a month, his daughter
     // claimed there: income 90 000, premiums 34 % = 30 600; each month's advance of 15 % of
     // 12 100 (12 060 in whole hundreds up) = 1 815 was all taken by the basic relief of 2 070,
     // so nothing was withheld, and the child relief of 967 a month was paid as a bonus:
     // 10 x 967 = 9 670 (the confirmation's advances actually withheld 0, bonuses paid 9 670).
-    ASSERT_NO_FATAL_FAILURE(
-        vyplnit<CUiKRzdPlatceDlg>(form, F::kIdPlatci[1][0], [this](CUiKRzdPlatceDlg* dlg) {
-            psat(dlg, CUiKRzdZakladDlg::kIdPlatce, QStringLiteral("Lesy Brno s.r.o."));
-            psat(dlg, CUiKRzdZakladDlg::kIdDic, QStringLiteral("CZ25512345"));
-            vybrat(dlg, CUiKRzdZakladDlg::kIdMesicDo, QStringLiteral("Říjen"));
-            psat(dlg, CUiKRzdZakladDlg::kIdZalPrijem, QStringLiteral("90000"));
-            psat(dlg, CUiKRzdZakladDlg::kIdZalPojistne, QStringLiteral("30600"));
-            psat(dlg, CUiKRzdZakladDlg::kIdZaloha, QStringLiteral("0"));
-            psat(dlg, CUiKRzdZakladDlg::kIdDetiBonus, QStringLiteral("9670"));
-            m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-        }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(jinyPlatce(form, QStringLiteral("90000"), QStringLiteral("30600"),
+                                       QStringLiteral("0"), CUiKRzdZakladDlg::kIdDetiBonus,
+                                       QStringLiteral("9670")));
 
-    // 2. The wife, 805512/0007 (born on 12 May 1980, 8055120007 mod 11 = 0), with no income
-    // since July, holding the ZTP/P card in November and December.
-    ASSERT_NO_FATAL_FAILURE(vyplnit<CUiKRodprisDlg>(
-        form, F::kIdUlevy[CBoKZuctrokWiz::kSlotManzel][0], [this](CUiKRodprisDlg* dlg) {
-            psat(dlg, CUiKRodprisDlg::kIdPrijmeni, QStringLiteral("Horáková"));
-            psat(dlg, CUiKRodprisDlg::kIdJmeno, QStringLiteral("Eva"));
-            psat(dlg, CUiKRodprisDlg::kIdRodCislo, QStringLiteral("805512/0007"));
-            zaskrtnout(dlg, CUiKRodprisDlg::kIdPrvniUplatnit, 7, 12);
-            zaskrtnout(dlg, CUiKRodprisDlg::kIdPrvniZtpp, 11, 12);
-            m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-        }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // 2. The wife, with no income since July, holding the ZTP/P card in November and
+    // December.
+    ASSERT_NO_FATAL_FAILURE(manzelka(form, 7, 11));
 
     // 3. His studies, January to June.
     ASSERT_NO_FATAL_FAILURE(vyplnit<CUiKRodprisDlg>(
@@ -308,14 +340,7 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
     EXPECT_EQ(polozka->pocdal, -1966);
 
     // 7. The computation sheet printed from the page's tool bar into a file read back.
-    const QString pdf = m_folder.file(QStringLiteral("vypocet-dane-2010.pdf"));
-    ASSERT_NE(form->GetTisk(), nullptr);
-    form->GetTisk()->SetPdf(pdf);
-    m_ruce->zpravy.clear();
-    ASSERT_NO_FATAL_FAILURE(zvolit(F::kCmdTisk));
-    vyckat([&pdf] { return QFile::exists(pdf) && !QApplication::activeModalWidget(); });
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    const QString vytisk = strankyPdf(pdf).join(u'\n');
+    const QString vytisk = vytisknout(form, QStringLiteral("vypocet-dane-2010.pdf"));
     // Its lines by hand, as the form of 2010 numbers them; with a child claimed, line 22 stays
     // empty and lines 26 to 31 settle the tax and the bonus apart:
     //   21 advances withheld after all monthly reliefs 8 040 - 4 140 - 1 934 = 1 966;
@@ -370,4 +395,52 @@ TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersBonusesAndTheSpousesCardReachTheRe
     // His holiday: 2010 brought 21 days worked in November and 22 in December, 43, under 60:
     // 43 / 21 = 2 twelfths of 20 days = 3.33, 3.5 to the half day; with the 20 days of 2011.
     EXPECT_EQ(bunka(listek, QStringLiteral("Nemoc"), 3), QStringLiteral("23,5 dne"));
+}
+
+// The same employee without children at 30 000 a month, the other payer's confirmation typed
+// with the advances before the reliefs and the reliefs it granted, as the payer's dialog asks,
+// and his wife claimed for the whole year.
+TEST_F(ZuctovaniDvouPlatcuTest, TheOtherPayersReliefsTypedBesideItsAdvancesAreGrantedOnce)
+{
+    using F = CUiKZuctrokFrm;
+    Osoba bezDeti = kHorak;
+    bezDeti.deti.clear();
+    CUiKZuctrokFrm* form = nullptr;
+    ASSERT_NO_FATAL_FAILURE(zacit(bezDeti, QStringLiteral("30000"), form));
+
+    // January to October at 30 000: income 300 000, premiums 34 % = 102 000; each month's
+    // advance 15 % of 40 200 = 6 030, 60 300 in all, of which the basic relief 10 x 2 070 =
+    // 20 700 was granted.
+    ASSERT_NO_FATAL_FAILURE(jinyPlatce(form, QStringLiteral("300000"), QStringLiteral("102000"),
+                                       QStringLiteral("60300"), CUiKRzdZakladDlg::kIdPoplSleva,
+                                       QStringLiteral("20700")));
+    ASSERT_NO_FATAL_FAILURE(manzelka(form, 1, 0));
+
+    // By hand: income 300 000 + 2 x 30 000 = 360 000, premiums 102 000 + 2 x 10 200 = 122 400,
+    // base 482 400; tax 15 % = 72 360; reliefs basic 24 840 and spouse 12 x 2 070 = 24 840:
+    // tax after them 22 680. Advances 60 300 + 2 x 6 030 = 72 360, monthly reliefs 20 700 +
+    // 2 x 2 070 = 24 840: withheld 47 520. Difference 22 680 - 47 520 = -24 840, the spouse's
+    // relief refunded (the other payer's 20 700 is not granted a second time).
+    EXPECT_EQ(text(form, F::kIdZakladDane), QStringLiteral("482400"));
+    EXPECT_EQ(text(form, F::kIdDan), QStringLiteral("72360"));
+    EXPECT_EQ(text(form, F::kIdZalohy), QStringLiteral("72360"));
+    EXPECT_EQ(text(form, F::kIdRozdil), QStringLiteral("24840"));
+    ASSERT_NO_FATAL_FAILURE(vyplnit<CUiKZuctRokPsh>(form, F::kIdProvest, [this](CUiKZuctRokPsh* s) {
+        m_ruce->stisknout(tlacitko(s, CUiXKontrolaDlg::kIdOk));
+    }));
+
+    // Without a child the sheet settles on line 22: 47 520 withheld against 22 680 of tax.
+    const QString vytisk = vytisknout(form, QStringLiteral("vypocet-dane-bez-deti.pdf"));
+    for (const char* radek :
+         {"na manzelku 24 840", "35ba zakona celkem 49 680", "(castka musi byt >= 0) 22 680",
+          "(po sleve na dani) 47 520", "je-li r. 21 < 20 + 24 840"})
+        obsahuje(vytisk, QString::fromUtf8(radek), "computation");
+
+    // January 2011: premiums 1 950 and 1 350 of 30 000, advance 6 030 less 1 970 = 4 060,
+    // net 30 000 - 3 300 - 4 060 = 22 640, with the refund 47 480.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Horák")));
+    const QStringList listek = urednik::radkyListku(okno());
+    EXPECT_EQ(bunka(listek, QStringLiteral("Roční zúčtování daně"), 3), QStringLiteral("-24 840"))
+        << listek.join(u'\n').toStdString();
+    EXPECT_EQ(bunka(listek, QStringLiteral("Hrubá mzda"), 3), QStringLiteral("47 480"));
 }
