@@ -662,12 +662,9 @@ protected:
         QString zaklad, dan, bonus, zalohy, rozdil, znamenko;
     };
 
-    // The employee's annual tax settlement of last year: his page "Zúčtování daně" opened, "Žádá
-    // o provedení výpočtu daně … a o provedení ročního zúčtování záloh" ticked, its figures
-    // compared with `ocekavano`, then "Provést zúčtování..." and its sheet confirmed without a
-    // message. The page is left open in `zuctovani`.
-    void zuctovat(const QString& prijmeni, const Zuctovani& ocekavano, CUiKZuctrokFrm*& zuctovani,
-                  const QString& obrazek = {})
+    // The employee's page "Zúčtování daně" of last year opened and "Žádá o provedení výpočtu
+    // daně … a o provedení ročního zúčtování záloh" ticked; the page is left in `zuctovani`.
+    void otevritZuctovani(const QString& prijmeni, CUiKZuctrokFrm*& zuctovani)
     {
         ASSERT_NO_FATAL_FAILURE(nacist(prijmeni));
         m_ruce->zpravy.clear();
@@ -680,7 +677,17 @@ protected:
         auto* zada = qobject_cast<QCheckBox*>(GetDlgItem(zuctovani, CUiKZuctrokFrm::kIdZuctovat));
         ASSERT_NE(zada, nullptr);
         QTest::mouseClick(zada, Qt::LeftButton, {}, QPoint(5, zada->height() / 2));
-        EXPECT_TRUE(zada->isChecked());
+        ASSERT_TRUE(zada->isChecked());
+    }
+
+    // The employee's annual tax settlement of last year: his page "Zúčtování daně" opened, "Žádá
+    // o provedení výpočtu daně … a o provedení ročního zúčtování záloh" ticked, its figures
+    // compared with `ocekavano`, then "Provést zúčtování..." and its sheet confirmed without a
+    // message. The page is left open in `zuctovani`.
+    void zuctovat(const QString& prijmeni, const Zuctovani& ocekavano, CUiKZuctrokFrm*& zuctovani,
+                  const QString& obrazek = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(otevritZuctovani(prijmeni, zuctovani));
         if (!obrazek.isEmpty())
             urednik::snimek(okno(), obrazek);
         const auto pole = [zuctovani](int id) {
