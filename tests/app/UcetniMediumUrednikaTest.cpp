@@ -1,0 +1,388 @@
+// The accounting medium of a firm the clerk set up: the firm, its people and their month entered
+// through the program's windows, the chart of accounts, the components' accounts, the cost
+// objects and the medium stored through their forms' controllers, the medium's report created
+// from "Výběr sestav" and its file exported; every posting read back from the batch and worked
+// by hand, and compared with the payroll recapitulation of the same month.
+
+#include "PrvniRokFixture.h"
+#include "common/CAoObdobi.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CBoKDivizeStredWiz.h"
+#include "forms/CBoKSlozPopis2Wiz.h"
+#include "forms/CBoKStrcinzakWiz.h"
+#include "forms/CBoKUcetmadatdalWiz.h"
+#include "forms/CBoKUmediaWiz.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKProhlaseniFrm.h"
+#include "forms/CUiKSlozPopis2Ppg.h"
+#include "forms/CUiKSlozPopisPsh.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "support/KontextTestu.h"
+
+#include <QComboBox>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace ucetni_medium {
+
+using namespace prvni_rok;
+
+const QString kDpp = QStringLiteral("dohoda o provedení práce");
+const QString kDppCinnost = QStringLiteral("X - Dohoda o provedení práce");
+
+// A person on an agreement to complete a job from 1 January 2011 who signed no declaration:
+// `srazkova` ticks the box of the withholding tax of a small income, else of the advance tax.
+Osoba dohoda(const char* rodneCislo, const char* cislo, const char* prijmeni, const char* jmeno,
+             bool srazkova)
+{
+    return Osoba{QString::fromLatin1(rodneCislo),
+                 QString::fromLatin1(cislo),
+                 QString::fromUtf8(prijmeni),
+                 QString::fromUtf8(jmeno),
+                 {},
+                 false,
+                 QString(),
+                 QStringLiteral("1.1.2011"),
+                 kDpp,
+                 kDppCinnost,
+                 srazkova ? CUiKProhlaseniFrm::kIdSrazkova : CUiKProhlaseniFrm::kIdZalohova};
+}
+
+class UcetniMediumTest : public PrvniRokTest
+{
+protected:
+    static CBoCasovyStav& stav() { return *CBoCasovyStav::ProgramovyStav(); }
+
+    // An account of the chart stored by the account dialog's controller; its id.
+    // `stredisko` ticks "Nákladový účet" and "Středisko": its postings carry the code of the
+    // cost centre of the item, the relation or the employee.
+    static qint32 ucet(quint8 druh, const char* synt, const char* anal, const char* nazev,
+                       bool stredisko = false)
+    {
+        CBoKUcetmadatdalWiz w(nullptr, 0, ParamKontextu(stav()));
+        w.InitNew(druh);
+        w.m_nakladovy = w.m_stredisko = stredisko ? 1 : 0;
+        w.m_nazev = QString::fromUtf8(nazev);
+        w.m_synteticka = QString::fromLatin1(synt);
+        w.m_analyticka = QString::fromLatin1(anal);
+        EXPECT_EQ(w.Validate(0), 0) << synt << '/' << anal;
+        EXPECT_EQ(w.Save(0), 0) << synt << '/' << anal;
+        EXPECT_NE(w.m_id, 0);
+        return w.m_id;
+    }
+
+    // A division with one cost source, centre, activity and job order: the medium's
+    // corrections name one of each; and the cost centres "Dílna" (code D1) and "Sklad" (S2).
+    static std::map<quint8, qint32> nakladoveObjekty()
+    {
+        CBoKDivizeStredWiz divize(nullptr, 0, ParamKontextu(stav()));
+        divize.m_nazev = QStringLiteral("Provoz");
+        EXPECT_EQ(divize.Validate(0), 0);
+        EXPECT_EQ(divize.Save(0), 0);
+        std::map<quint8, qint32> ids;
+        for (const quint8 druh : {CBoKStrcinzakWiz::kDruhZdroj, CBoKStrcinzakWiz::kDruhStred,
+                                  CBoKStrcinzakWiz::kDruhCinnost, CBoKStrcinzakWiz::kDruhZakazka}) {
+            CBoKStrcinzakWiz wiz(nullptr, 0, ParamKontextu(stav()));
+            wiz.NovyDruh(druh);
+            wiz.m_nazev = QStringLiteral("Objekt %1").arg(QChar(druh));
+            wiz.m_divize = divize.m_id;
+            EXPECT_EQ(wiz.Validate(0), 0) << druh;
+            EXPECT_EQ(wiz.Save(0), 0) << druh;
+            ids[druh] = wiz.m_id;
+        }
+        for (const auto& [nazev, kod] : {std::pair{"Dílna", "D1"}, std::pair{"Sklad", "S2"}}) {
+            CBoKStrcinzakWiz wiz(nullptr, 0, ParamKontextu(stav()));
+            wiz.NovyDruh(CBoKStrcinzakWiz::kDruhStred);
+            wiz.m_nazev = QString::fromUtf8(nazev);
+            wiz.m_ucetniKod = QString::fromLatin1(kod);
+            wiz.m_divize = divize.m_id;
+            EXPECT_EQ(wiz.Validate(0), 0) << kod;
+            EXPECT_EQ(wiz.Save(0), 0) << kod;
+        }
+        return ids;
+    }
+
+    // Picks the item of the combo box that holds `text` with the arrow keys.
+    static void vybratObsahujici(QWidget* formular, int id, const QString& text)
+    {
+        auto* box = qobject_cast<QComboBox*>(GetDlgItem(formular, id));
+        ASSERT_NE(box, nullptr) << id;
+        int cil = -1;
+        for (int i = 0; i < box->count() && cil < 0; ++i)
+            if (box->itemText(i).contains(text))
+                cil = i;
+        QStringList polozky;
+        for (int i = 0; i < box->count(); ++i)
+            polozky << box->itemText(i);
+        ASSERT_GE(cil, 0) << id << " " << text.toStdString() << " among "
+                          << polozky.join(u'|').toStdString();
+        ASSERT_TRUE(box->isVisible() && box->isEnabled())
+            << id << " visible " << box->isVisible() << " enabled " << box->isEnabled();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView* seznam = box->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(seznam->window())) << id;
+        const int od = seznam->currentIndex().isValid() ? seznam->currentIndex().row() : 0;
+        for (int i = od; i < cil; ++i)
+            QTest::keyClick(seznam, Qt::Key_Down);
+        for (int i = od; i > cil; --i)
+            QTest::keyClick(seznam, Qt::Key_Up);
+        QTest::keyClick(seznam, Qt::Key_Return);
+        ASSERT_EQ(box->currentIndex(), cil) << id;
+    }
+
+    // The component definitions of its class: the component's row opened with Enter, its accounting
+    // page's tab clicked, the debit and credit accounts picked by their "synthetic / analytic"
+    // texts and the sheet confirmed with OK.
+    void prirad(quint16 kod, const QString& md, const QString& dal)
+    {
+        SCOPED_TRACE(kod);
+        // The list of the component's class: wages, taxes and insurance with the further
+        // items, or advances and deductions.
+        const int trida = kod / 1000;
+        const int pohled = trida == 1 ? 44161 : trida == 3 || trida == 6 ? 44160 : 44165;
+        ASSERT_NO_FATAL_FAILURE(ukazat(pohled));
+        auto* seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        // The row scrolled into view, then clicked.
+        const QList<QTreeWidgetItem*> radky =
+            seznam->findItems(QString::number(kod), Qt::MatchStartsWith, 0);
+        QStringList vse;
+        for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+            vse << seznam->topLevelItem(i)->text(0) + u'~' + seznam->topLevelItem(i)->text(1);
+        ASSERT_FALSE(radky.isEmpty()) << vse.join(u'|').toStdString();
+        seznam->scrollToItem(radky.front());
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                          seznam->visualItemRect(radky.front()).center());
+        ASSERT_EQ(seznam->currentItem(), radky.front());
+        int listu = 0;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* sheet = dynamic_cast<CUiKSlozPopisPsh*>(w);
+            if (!sheet || listu > 0)
+                return false;
+            ++listu;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+            QApplication::setActiveWindow(sheet);
+            QTabWidget* zalozky = sheet->GetTabs();
+            CUiKSlozPopis2Ppg* stranka = &sheet->GetStranka2();
+            const int index = zalozky->indexOf(stranka);
+            EXPECT_GE(index, 0);
+            QTest::mouseClick(zalozky->tabBar(), Qt::LeftButton, {},
+                              zalozky->tabBar()->tabRect(index).center());
+            UsaditUdalosti();
+            EXPECT_EQ(zalozky->currentIndex(), index);
+            vybratObsahujici(stranka, CBoKSlozPopis2Wiz::kIdUcetMd, md);
+            vybratObsahujici(stranka, CBoKSlozPopis2Wiz::kIdUcetDal, dal);
+            m_ruce->stisknout(tlacitko(sheet, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        QApplication::setActiveWindow(okno());
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_Return);
+        vyckat([&] { return listu == 1 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(listu, 1);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        CAoPopisSlozka popis;
+        ASSERT_TRUE(stav().GetSlozkyStav().FindPopis(kod, popis));
+        EXPECT_NE(popis.dat_ucet_kod, 0);
+        EXPECT_NE(popis.dal_ucet_kod, 0);
+    }
+
+    // A TWIST medium by turnover into the folder "ucto", stored by the medium form's
+    // controller; its report code in "Platební média" of "Výběr sestav".
+    quint16 medium(const std::map<quint8, qint32>& objekty)
+    {
+        CBoKUmediaWiz wiz(nullptr, 0, ParamKontextu(stav()));
+        wiz.SetTypMedia(3);
+        m_ucto = m_folder.file(QStringLiteral("ucto"));
+        EXPECT_TRUE(QDir().mkpath(m_ucto));
+        wiz.m_medium.exp_cesta = m_ucto;
+        wiz.m_medium.korekce_zdr = objekty.at(CBoKStrcinzakWiz::kDruhZdroj);
+        wiz.m_medium.korekce_str = objekty.at(CBoKStrcinzakWiz::kDruhStred);
+        wiz.m_medium.korekce_cin = objekty.at(CBoKStrcinzakWiz::kDruhCinnost);
+        wiz.m_medium.korekce_zak = objekty.at(CBoKStrcinzakWiz::kDruhZakazka);
+        EXPECT_EQ(wiz.Validate(0), 0);
+        EXPECT_EQ(wiz.Save(0), 0);
+        m_medium = wiz.m_medium.umedium_id;
+        EXPECT_NE(m_medium, 0);
+        QSqlQuery q(stav().GetData()->GetDatabase().connection());
+        q.exec(QStringLiteral("SELECT kod_lst FROM SESTAVY_LST WHERE typ_lst=1 AND subjekt_id=%1")
+                   .arg(m_medium));
+        EXPECT_TRUE(q.next());
+        return quint16(q.value(0).toInt());
+    }
+
+    // The batch rows of the medium summed by "debit account credit account", in hundredths.
+    std::map<QString, qint64> poUctech()
+    {
+        QSqlQuery q(stav().GetData()->GetDatabase().connection());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT mducet_synt, mducet_anal, dalucet_synt, "
+                                          "dalucet_anal, castka_mddal FROM ZSEST_DAVKA_UCETNI "
+                                          "WHERE umedium_id=%1")
+                               .arg(m_medium)));
+        std::map<QString, qint64> s;
+        while (q.next())
+            s[q.value(0).toString() + u'/' + q.value(1).toString() + u' ' + q.value(2).toString() +
+              u'/' + q.value(3).toString()] += q.value(4).toLongLong();
+        return s;
+    }
+
+    // The batch rows of the medium as "debit credit centre" summed, in hundredths.
+    std::map<QString, qint64> poStrediscich()
+    {
+        QSqlQuery q(stav().GetData()->GetDatabase().connection());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT mducet_synt, mducet_anal, dalucet_synt, "
+                                          "dalucet_anal, stredisko, castka_mddal FROM "
+                                          "ZSEST_DAVKA_UCETNI WHERE umedium_id=%1")
+                               .arg(m_medium)));
+        std::map<QString, qint64> s;
+        while (q.next())
+            s[q.value(0).toString() + u'/' + q.value(1).toString() + u' ' + q.value(2).toString() +
+              u'/' + q.value(3).toString() + u' ' + q.value(4).toString()] +=
+                q.value(5).toLongLong();
+        return s;
+    }
+
+    static Osoba zamestnanec(const char* rodneCislo, const char* cislo, const char* prijmeni,
+                             const char* jmeno, const char* stredisko)
+    {
+        Osoba o;
+        o.rodneCislo = QString::fromLatin1(rodneCislo);
+        o.osobniCislo = QString::fromLatin1(cislo);
+        o.prijmeni = QString::fromUtf8(prijmeni);
+        o.jmeno = QString::fromUtf8(jmeno);
+        o.podepsal = true;
+        o.zacatek = QStringLiteral("1.1.2011");
+        o.stredisko = QString::fromUtf8(stredisko);
+        return o;
+    }
+
+    QString m_ucto;
+    qint32 m_medium = 0;
+};
+
+// January 2011, two agreements to complete a job, neither declaration signed; no insurance on
+// them before 2012.
+//   Král 4 900 with the withholding box: a month's income from this payer of 5 000 at most is
+//   taxed by the withholding tax (income tax act 2011, section 6 (4)): 15 % of 4 900 = 735,
+//   rounded down to whole crowns (section 36 (3)); paid out 4 900 - 735 = 4 165.
+//   Malý 12 000 with the advance box: the advance from 12 000, whole hundreds up 12 000, 15 %
+//   = 1 800, no relief without the declaration; paid out 10 200.
+// The accounts the clerk gives the components: the rewards 521/100 to 331/100, the advance
+// 331/100 to 342/100, the withholding tax 331/100 to 342/200 (its own account of the tax
+// office), the payout 331/100 to 211/100. By turnover each pair is one posting:
+//   521/100 331/100  4 900 + 12 000 = 16 900
+//   331/100 342/100  1 800
+//   331/100 342/200    735 (the withholding tax on its account, not on the advance's)
+//   331/100 211/100  4 165 + 10 200 = 14 365
+// The employees' account 331 balances: 1 800 + 735 + 14 365 = 16 900.
+TEST_F(UcetniMediumTest, TheWithholdingTaxIsPostedToItsOwnAccountBesideTheAdvance)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, 2011)));
+    for (const auto& [osoba, odmena] :
+         {std::pair{dohoda("790101/0106", "5", "Král", "Petr", true), QStringLiteral("4900")},
+          std::pair{dohoda("800202/0005", "6", "Malý", "Jan", false), QStringLiteral("12000")}}) {
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
+        ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
+            44140, QStringLiteral("1802"), CUiKMzdaDlg::kIdTrvale,
+            [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, odmena); }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    ucet(1, "521", "100", "Mzdové náklady");
+    ucet(1, "331", "100", "Zaměstnanci");
+    ucet(2, "331", "100", "Zaměstnanci");
+    ucet(2, "342", "100", "Záloha na daň");
+    ucet(2, "342", "200", "Srážková daň");
+    ucet(2, "211", "100", "Pokladna");
+    ASSERT_NO_FATAL_FAILURE(prirad(1802, QStringLiteral("521 / 100"), QStringLiteral("331 / 100")));
+    ASSERT_NO_FATAL_FAILURE(prirad(3008, QStringLiteral("331 / 100"), QStringLiteral("342 / 100")));
+    ASSERT_NO_FATAL_FAILURE(prirad(3009, QStringLiteral("331 / 100"), QStringLiteral("342 / 200")));
+    ASSERT_NO_FATAL_FAILURE(prirad(5099, QStringLiteral("331 / 100"), QStringLiteral("211 / 100")));
+    const quint16 kod = medium(nakladoveObjekty());
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
+    EXPECT_EQ(poUctech(),
+              (std::map<QString, qint64>{{QStringLiteral("521/100 331/100"), 1690000},
+                                         {QStringLiteral("331/100 342/100"), 180000},
+                                         {QStringLiteral("331/100 342/200"), 73500},
+                                         {QStringLiteral("331/100 211/100"), 1436500}}));
+
+    // The recapitulation of the same month holds the postings' totals: the rewards, the
+    // advance, the withholding tax and the payout (the unit's column and the total).
+    const QString rekap = pdf(kMesicni, 5, QStringLiteral("rekapitulace-01.PDF")).join(u'\n');
+    for (const char* radek :
+         {"Dohody (Kc) 16 900 16 900", "Zal. dane odvod 1 800 1 800", "Srazkova dan 735 735",
+          "Sraz.dane odvod 735 735", "Castka k vyplate 14 365 14 365"})
+        EXPECT_TRUE(rekap.contains(QLatin1String(radek))) << radek << '\n' << rekap.toStdString();
+}
+
+// January 2011, two employees entered through "Nový pracovník" with their centres picked on the
+// relation's step: Novák 20 000 on Dílna (D1), Svoboda 30 000 on Sklad (S2), both declarations
+// signed. By the rules of 2011:
+//   social 6.5 %: 1 300 + 1 950 = 3 250; the employer's 25 %: 5 000 + 7 500;
+//   health 13.5 %: 2 700 and 4 050, the employees' thirds 900 + 1 350 = 2 250, the employer's
+//   1 800 + 2 700;
+//   advance from 20 000 + 5 000 + 1 800 = 26 800: 4 020, and from 30 000 + 7 500 + 2 700 =
+//   40 200: 6 030, less the relief of 1 970 each: 2 050 + 4 060 = 6 110;
+//   paid out 20 000 - 1 300 - 900 - 2 050 = 15 750 and 30 000 - 1 950 - 1 350 - 4 060 =
+//   22 640, 38 390 together.
+// The cost accounts 521 and 524 ask for the centre: the relation's items (the salary, the
+// employer's premiums) carry their relation's centre, each on its own posting; the accounts
+// 331, 336, 342 and 211 ask for none.
+TEST_F(UcetniMediumTest, EachCentresWagesAndPremiumsArePostedToItsCentre)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, 2011)));
+    const std::map<quint8, qint32> objekty = nakladoveObjekty();
+    for (const auto& [osoba, mzda] :
+         {std::pair{zamestnanec("750505/0008", "1", "Novák", "Jan", "Dílna"),
+                    QStringLiteral("20000")},
+          std::pair{zamestnanec("760606/0009", "2", "Svoboda", "Petr", "Sklad"),
+                    QStringLiteral("30000")}}) {
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
+        ASSERT_NO_FATAL_FAILURE(urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), mzda));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+    ucet(1, "521", "100", "Mzdové náklady", true);
+    ucet(1, "524", "100", "Zákonné pojištění", true);
+    ucet(1, "331", "100", "Zaměstnanci");
+    ucet(2, "331", "100", "Zaměstnanci");
+    ucet(2, "336", "100", "Sociální pojištění");
+    ucet(2, "336", "200", "Zdravotní pojištění");
+    ucet(2, "342", "100", "Záloha na daň");
+    ucet(2, "211", "100", "Pokladna");
+    for (const auto& [kod, md, dal] :
+         {std::tuple{1000, "521 / 100", "331 / 100"}, std::tuple{3016, "331 / 100", "336 / 100"},
+          std::tuple{3025, "331 / 100", "336 / 200"}, std::tuple{3008, "331 / 100", "342 / 100"},
+          std::tuple{3070, "331 / 100", "342 / 100"}, std::tuple{5099, "331 / 100", "211 / 100"},
+          std::tuple{6006, "524 / 100", "336 / 100"}, std::tuple{6008, "524 / 100", "336 / 200"}})
+        ASSERT_NO_FATAL_FAILURE(
+            prirad(quint16(kod), QString::fromLatin1(md), QString::fromLatin1(dal)));
+    const quint16 kod = medium(objekty);
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
+    EXPECT_EQ(poStrediscich(),
+              (std::map<QString, qint64>{{QStringLiteral("521/100 331/100 D1"), 2000000},
+                                         {QStringLiteral("521/100 331/100 S2"), 3000000},
+                                         {QStringLiteral("524/100 336/100 D1"), 500000},
+                                         {QStringLiteral("524/100 336/100 S2"), 750000},
+                                         {QStringLiteral("524/100 336/200 D1"), 180000},
+                                         {QStringLiteral("524/100 336/200 S2"), 270000},
+                                         {QStringLiteral("331/100 336/100 "), 325000},
+                                         {QStringLiteral("331/100 336/200 "), 225000},
+                                         {QStringLiteral("331/100 342/100 "), 611000},
+                                         {QStringLiteral("331/100 211/100 "), 3839000}}));
+    // The recapitulation by accounting units has a column per centre beside the one without
+    // (the employee's own items) and the total: the same wages and employer's premiums.
+    const QString rekap =
+        pdf(kMesicni, 56, QStringLiteral("rekapitulace-jednotky-01.PDF")).join(u'\n');
+    for (const char* radek :
+         {"Nazev strediska <nezadano> Dilna Sklad", "Zakladni plat 0 20 000 30 000 50 000",
+          "Nemoc.poj.za zam./tele 0 5 000 7 500 12 500", "Pojistne za zam/tele 0 1 800 2 700 4 500",
+          "Zal. dane odvod 6 110 0 0 6 110", "Castka k vyplate 38 390 0 0 38 390"})
+        EXPECT_TRUE(rekap.contains(QLatin1String(radek))) << radek << '\n' << rekap.toStdString();
+}
+
+} // namespace ucetni_medium
