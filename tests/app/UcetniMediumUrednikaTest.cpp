@@ -5,6 +5,7 @@
 // by hand, and compared with the payroll recapitulation of the same month.
 
 #include "PrvniRokFixture.h"
+#include "SrazkaVstup.h"
 #include "common/CAoObdobi.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CBoKDivizeStredWiz.h"
@@ -16,6 +17,7 @@
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKSlozPopis2Ppg.h"
 #include "forms/CUiKSlozPopisPsh.h"
+#include "forms/CUiKZpvyplFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "support/KontextTestu.h"
 
@@ -382,6 +384,81 @@ TEST_F(UcetniMediumTest, EachCentresWagesAndPremiumsArePostedToItsCentre)
          {"Nazev strediska <nezadano> Dilna Sklad", "Zakladni plat 0 20 000 30 000 50 000",
           "Nemoc.poj.za zam./tele 0 5 000 7 500 12 500", "Pojistne za zam/tele 0 1 800 2 700 4 500",
           "Zal. dane odvod 6 110 0 0 6 110", "Castka k vyplate 38 390 0 0 38 390"})
+        EXPECT_TRUE(rekap.contains(QLatin1String(radek))) << radek << '\n' << rekap.toStdString();
+}
+
+// January 2011, Novák 20 000 with his declaration signed (the month's figures as above: net
+// 15 750), paid to his account 2000145399/0800; the clerk types on the deduction sheet a loan
+// of 2 000 (code 5005) to the creditor's account 1234567899/0300 and his savings of 5 000
+// (code 5009) to his second account 1234567899/0100. Paid out 15 750 - 2 000 - 5 000 = 8 750.
+// The loan goes to the creditors' account 379/100, the savings to 379/200, the payout to the
+// bank 221/100; the employees' account balances: 1 300 + 900 + 2 050 + 2 000 + 5 000 + 8 750 =
+// 20 000.
+TEST_F(UcetniMediumTest, ADeductionAndTheSplitNetArePostedEachToItsAccount)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, 2011)));
+    ASSERT_NO_FATAL_FAILURE(
+        zadatPracovnika(zamestnanec("750505/0008", "1", "Novák", "Jan", ""), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), CUiKZpvyplFrm::kCmd));
+    QWidget* zpusob = okno()->GetViewWidget();
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(zpusob, CUiKZpvyplFrm::kIdZpusob, QStringLiteral("Na bankovní účet")));
+    psat(zpusob, CUiKZpvyplFrm::kIdUcet, QStringLiteral("2000145399"));
+    psat(zpusob, CUiKZpvyplFrm::kIdUstav, QStringLiteral("0800"));
+    for (const auto& [kod, castka, ustav] :
+         {std::tuple{"5005", "2000", "0300"}, std::tuple{"5009", "5000", "0100"}}) {
+        CUiSeznamyView* srazky = urednik::ukazat(okno(), CUiSeznamyView::kSrazky);
+        ASSERT_NE(srazky, nullptr);
+        EXPECT_TRUE(urednik::vlozitKodem(
+            *m_ruce, okno(), srazky, QString::fromLatin1(kod),
+            [&](QWidget* w) {
+                CUiKSrazkaPsh* arch = urednik::vyplnitSrazku(
+                    w, QString::fromLatin1(castka), QStringLiteral("Na bankovní účet"),
+                    {{CUiKSrazkaCilPpg::kIdUcet, QStringLiteral("1234567899")},
+                     {CUiKSrazkaCilPpg::kIdUstav, QString::fromLatin1(ustav)}});
+                if (arch)
+                    m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+                return arch != nullptr;
+            }))
+            << kod;
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+    ucet(1, "521", "100", "Mzdové náklady");
+    ucet(1, "524", "100", "Zákonné pojištění");
+    ucet(1, "331", "100", "Zaměstnanci");
+    ucet(2, "331", "100", "Zaměstnanci");
+    ucet(2, "336", "100", "Sociální pojištění");
+    ucet(2, "336", "200", "Zdravotní pojištění");
+    ucet(2, "342", "100", "Záloha na daň");
+    ucet(2, "379", "100", "Věřitelé");
+    ucet(2, "379", "200", "Spoření");
+    ucet(2, "221", "100", "Banka");
+    for (const auto& [kod, md, dal] :
+         {std::tuple{1000, "521 / 100", "331 / 100"}, std::tuple{3016, "331 / 100", "336 / 100"},
+          std::tuple{3025, "331 / 100", "336 / 200"}, std::tuple{3008, "331 / 100", "342 / 100"},
+          std::tuple{3070, "331 / 100", "342 / 100"}, std::tuple{5005, "331 / 100", "379 / 100"},
+          std::tuple{5009, "331 / 100", "379 / 200"}, std::tuple{5099, "331 / 100", "221 / 100"},
+          std::tuple{6006, "524 / 100", "336 / 100"}, std::tuple{6008, "524 / 100", "336 / 200"}})
+        ASSERT_NO_FATAL_FAILURE(
+            prirad(quint16(kod), QString::fromLatin1(md), QString::fromLatin1(dal)));
+    const quint16 kod = medium(nakladoveObjekty());
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
+    EXPECT_EQ(poUctech(), (std::map<QString, qint64>{{QStringLiteral("521/100 331/100"), 2000000},
+                                                     {QStringLiteral("524/100 336/100"), 500000},
+                                                     {QStringLiteral("524/100 336/200"), 180000},
+                                                     {QStringLiteral("331/100 336/100"), 130000},
+                                                     {QStringLiteral("331/100 336/200"), 90000},
+                                                     {QStringLiteral("331/100 342/100"), 205000},
+                                                     {QStringLiteral("331/100 379/100"), 200000},
+                                                     {QStringLiteral("331/100 379/200"), 500000},
+                                                     {QStringLiteral("331/100 221/100"), 875000}}));
+    // The recapitulation's deductions and payout are the postings' amounts.
+    const QString rekap = pdf(kMesicni, 5, QStringLiteral("rekapitulace-01.PDF")).join(u'\n');
+    for (const char* radek :
+         {"Pujcka 2 000 2 000", "Sporeni 5 000 5 000", "Srazky na ucet 7 000 7 000",
+          "Castka k vyplate 8 750 8 750", "Vyplata na ucet 8 750 8 750"})
         EXPECT_TRUE(rekap.contains(QLatin1String(radek))) << radek << '\n' << rekap.toStdString();
 }
 
