@@ -462,4 +462,69 @@ TEST_F(UcetniMediumTest, ADeductionAndTheSplitNetArePostedEachToItsAccount)
         EXPECT_TRUE(rekap.contains(QLatin1String(radek))) << radek << '\n' << rekap.toStdString();
 }
 
+// January 2011, Novák 20 000 (the figures as above: social 1 300, health 900, the advance
+// 2 050, net 15 750; the employer's 5 000 and 1 800), its medium made, the month closed. Back
+// in January ("Návrat do Minulosti") the clerk gives him a bonus of 1 000 (code 1700); January
+// corrected to 21 000: social 6.5 % 1 365 (65 more), health 13.5 % 2 835, his third 945 (45
+// more), the employer's 25 % 5 250 (250 more) and 1 890 (90 more); the advance from 21 000 +
+// 5 250 + 1 890 = 28 140, in whole hundreds up 28 200, 15 % 4 230 - 1 970 = 2 260 (210 more);
+// net 21 000 - 1 365 - 945 - 2 260 = 16 430 (680 more). February, 20 000 again, carries the
+// differences once, and its medium made twice posts:
+//   521/100 331/100 20 000 + 1 000 = 21 000;  331/100 336/100 1 300 + 65 = 1 365;
+//   331/100 336/200 900 + 45 = 945;  331/100 342/100 2 050 + 210 = 2 260;
+//   331/100 211/100 15 750 + 680 = 16 430;  524/100 336/100 5 000 + 250 = 5 250;
+//   524/100 336/200 1 800 + 90 = 1 890.
+TEST_F(UcetniMediumTest, ACorrectionOfTheClosedMonthIsPostedOnceInTheNext)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, 2011)));
+    ASSERT_NO_FATAL_FAILURE(
+        zadatPracovnika(zamestnanec("750505/0008", "1", "Novák", "Jan", ""), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    ucet(1, "521", "100", "Mzdové náklady");
+    ucet(1, "524", "100", "Zákonné pojištění");
+    ucet(1, "331", "100", "Zaměstnanci");
+    ucet(2, "331", "100", "Zaměstnanci");
+    ucet(2, "336", "100", "Sociální pojištění");
+    ucet(2, "336", "200", "Zdravotní pojištění");
+    ucet(2, "342", "100", "Záloha na daň");
+    ucet(2, "211", "100", "Pokladna");
+    for (const auto& [kod, md, dal] :
+         {std::tuple{1000, "521 / 100", "331 / 100"}, std::tuple{1700, "521 / 100", "331 / 100"},
+          std::tuple{3016, "331 / 100", "336 / 100"}, std::tuple{3025, "331 / 100", "336 / 200"},
+          std::tuple{3008, "331 / 100", "342 / 100"}, std::tuple{3070, "331 / 100", "342 / 100"},
+          std::tuple{5099, "331 / 100", "211 / 100"}, std::tuple{6006, "524 / 100", "336 / 100"},
+          std::tuple{6008, "524 / 100", "336 / 200"}})
+        ASSERT_NO_FATAL_FAILURE(
+            prirad(quint16(kod), QString::fromLatin1(md), QString::fromLatin1(dal)));
+    const quint16 kod = medium(nakladoveObjekty());
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
+    EXPECT_EQ(poUctech(),
+              (std::map<QString, qint64>{{QStringLiteral("521/100 331/100"), 2000000},
+                                         {QStringLiteral("524/100 336/100"), 500000},
+                                         {QStringLiteral("524/100 336/200"), 180000},
+                                         {QStringLiteral("331/100 336/100"), 130000},
+                                         {QStringLiteral("331/100 336/200"), 90000},
+                                         {QStringLiteral("331/100 342/100"), 205000},
+                                         {QStringLiteral("331/100 211/100"), 1575000}}));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Novák")));
+    zvolit(44441);
+    ASSERT_EQ(stav().GetObdobi(), CAoObdobi(1, 2011));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("1000")));
+    zvolit(44441);
+    ASSERT_EQ(stav().GetObdobi(), CAoObdobi(2, 2011));
+    const std::map<QString, qint64> unor{
+        {QStringLiteral("521/100 331/100"), 2100000}, {QStringLiteral("524/100 336/100"), 525000},
+        {QStringLiteral("524/100 336/200"), 189000},  {QStringLiteral("331/100 336/100"), 136500},
+        {QStringLiteral("331/100 336/200"), 94500},   {QStringLiteral("331/100 342/100"), 226000},
+        {QStringLiteral("331/100 211/100"), 1643000}};
+    for (int beh = 0; beh < 2; ++beh) {
+        SCOPED_TRACE(beh);
+        ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
+        EXPECT_EQ(poUctech(), unor);
+    }
+}
+
 } // namespace ucetni_medium
