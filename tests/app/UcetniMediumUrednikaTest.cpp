@@ -21,6 +21,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "support/KontextTestu.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QSqlQuery>
 #include <QTabBar>
@@ -138,7 +139,8 @@ protected:
     // The component definitions of its class: the component's row opened with Enter, its accounting
     // page's tab clicked, the debit and credit accounts picked by their "synthetic / analytic"
     // texts and the sheet confirmed with OK.
-    void prirad(quint16 kod, const QString& md, const QString& dal)
+    // `distribuce` ticks "Při účtování provádět distribuci nákladů" as well.
+    void prirad(quint16 kod, const QString& md, const QString& dal, bool distribuce = false)
     {
         SCOPED_TRACE(kod);
         // The list of the component's class: wages, taxes and insurance with the further
@@ -177,6 +179,11 @@ protected:
             EXPECT_EQ(zalozky->currentIndex(), index);
             vybratObsahujici(stranka, CBoKSlozPopis2Wiz::kIdUcetMd, md);
             vybratObsahujici(stranka, CBoKSlozPopis2Wiz::kIdUcetDal, dal);
+            auto* box =
+                qobject_cast<QCheckBox*>(GetDlgItem(stranka, CBoKSlozPopis2Wiz::kIdDistribuce));
+            EXPECT_NE(box, nullptr);
+            if (box && box->isChecked() != distribuce)
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
             m_ruce->stisknout(tlacitko(sheet, CUiXKontrolaDlg::kIdOk));
             return true;
         };
@@ -525,6 +532,50 @@ TEST_F(UcetniMediumTest, ACorrectionOfTheClosedMonthIsPostedOnceInTheNext)
         ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
         EXPECT_EQ(poUctech(), unor);
     }
+}
+
+// January 2011, Novák 20 000 without a centre of his own; the clerk types into his wage list
+// "Distribuce nákladů" (code 6030) twice, 60 % on Dílna (D1) and 40 % on Sklad (S2), and gives
+// the salary and the employer's premiums the distribution on their accounting page. By
+// shares: the salary 20 000 x 60 % = 12 000 and x 40 % = 8 000; the employer's social 25 % =
+// 5 000: 3 000 and 2 000; the employer's health 1 800 (13.5 % of 20 000 less the employee's
+// third): 1 080 and 720; nothing left without a centre.
+TEST_F(UcetniMediumTest, ADistributedSalaryIsPostedByTheShares)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, 2011)));
+    const std::map<quint8, qint32> objekty = nakladoveObjekty();
+    ASSERT_NO_FATAL_FAILURE(
+        zadatPracovnika(zamestnanec("750505/0008", "1", "Novák", "Jan", ""), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    for (const auto& [podil, stredisko] : {std::pair{"60", "Dílna"}, std::pair{"40", "Sklad"}}) {
+        ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
+            44140, QStringLiteral("6030"), CUiKMzdaDlg::kIdTrvale, [&](QWidget* w) {
+                psat(w, CUiKMzdaDlg::kIdProcento, QString::fromLatin1(podil));
+                vybrat(w, CUiKMzdaDlg::kIdStred, QString::fromUtf8(stredisko));
+            }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+    ucet(1, "521", "100", "Mzdové náklady", true);
+    ucet(1, "524", "100", "Zákonné pojištění", true);
+    ucet(2, "331", "100", "Zaměstnanci");
+    ucet(2, "336", "100", "Sociální pojištění");
+    ucet(2, "336", "200", "Zdravotní pojištění");
+    ASSERT_NO_FATAL_FAILURE(
+        prirad(1000, QStringLiteral("521 / 100"), QStringLiteral("331 / 100"), true));
+    ASSERT_NO_FATAL_FAILURE(
+        prirad(6006, QStringLiteral("524 / 100"), QStringLiteral("336 / 100"), true));
+    ASSERT_NO_FATAL_FAILURE(
+        prirad(6008, QStringLiteral("524 / 100"), QStringLiteral("336 / 200"), true));
+    const quint16 kod = medium(objekty);
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
+    EXPECT_EQ(poStrediscich(),
+              (std::map<QString, qint64>{{QStringLiteral("521/100 331/100 D1"), 1200000},
+                                         {QStringLiteral("521/100 331/100 S2"), 800000},
+                                         {QStringLiteral("524/100 336/100 D1"), 300000},
+                                         {QStringLiteral("524/100 336/100 S2"), 200000},
+                                         {QStringLiteral("524/100 336/200 D1"), 108000},
+                                         {QStringLiteral("524/100 336/200 S2"), 72000}}));
 }
 
 } // namespace ucetni_medium
