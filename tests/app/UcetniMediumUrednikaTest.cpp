@@ -108,38 +108,10 @@ protected:
         return ids;
     }
 
-    // Picks the item of the combo box that holds `text` with the arrow keys.
-    static void vybratObsahujici(QWidget* formular, int id, const QString& text)
-    {
-        auto* box = qobject_cast<QComboBox*>(GetDlgItem(formular, id));
-        ASSERT_NE(box, nullptr) << id;
-        int cil = -1;
-        for (int i = 0; i < box->count() && cil < 0; ++i)
-            if (box->itemText(i).contains(text))
-                cil = i;
-        QStringList polozky;
-        for (int i = 0; i < box->count(); ++i)
-            polozky << box->itemText(i);
-        ASSERT_GE(cil, 0) << id << " " << text.toStdString() << " among "
-                          << polozky.join(u'|').toStdString();
-        ASSERT_TRUE(box->isVisible() && box->isEnabled())
-            << id << " visible " << box->isVisible() << " enabled " << box->isEnabled();
-        QTest::mouseClick(box, Qt::LeftButton);
-        QAbstractItemView* seznam = box->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(seznam->window())) << id;
-        const int od = seznam->currentIndex().isValid() ? seznam->currentIndex().row() : 0;
-        for (int i = od; i < cil; ++i)
-            QTest::keyClick(seznam, Qt::Key_Down);
-        for (int i = od; i > cil; --i)
-            QTest::keyClick(seznam, Qt::Key_Up);
-        QTest::keyClick(seznam, Qt::Key_Return);
-        ASSERT_EQ(box->currentIndex(), cil) << id;
-    }
-
-    // The component definitions of its class: the component's row opened with Enter, its accounting
-    // page's tab clicked, the debit and credit accounts picked by their "synthetic / analytic"
-    // texts and the sheet confirmed with OK.
-    // `distribuce` ticks "Při účtování provádět distribuci nákladů" as well.
+    // The component definitions of its class: the component's row opened with Enter, its
+    // accounting page's tab clicked, the debit and credit accounts picked by their texts, which
+    // begin "synthetic / analytic", and the sheet confirmed with OK; `distribuce` ticks "Při
+    // účtování provádět distribuci nákladů" as well.
     void prirad(quint16 kod, const QString& md, const QString& dal, bool distribuce = false)
     {
         SCOPED_TRACE(kod);
@@ -153,10 +125,7 @@ protected:
         // The row scrolled into view, then clicked.
         const QList<QTreeWidgetItem*> radky =
             seznam->findItems(QString::number(kod), Qt::MatchStartsWith, 0);
-        QStringList vse;
-        for (int i = 0; i < seznam->topLevelItemCount(); ++i)
-            vse << seznam->topLevelItem(i)->text(0) + u'~' + seznam->topLevelItem(i)->text(1);
-        ASSERT_FALSE(radky.isEmpty()) << vse.join(u'|').toStdString();
+        ASSERT_FALSE(radky.isEmpty());
         seznam->scrollToItem(radky.front());
         QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
                           seznam->visualItemRect(radky.front()).center());
@@ -177,8 +146,8 @@ protected:
                               zalozky->tabBar()->tabRect(index).center());
             UsaditUdalosti();
             EXPECT_EQ(zalozky->currentIndex(), index);
-            vybratObsahujici(stranka, CBoKSlozPopis2Wiz::kIdUcetMd, md);
-            vybratObsahujici(stranka, CBoKSlozPopis2Wiz::kIdUcetDal, dal);
+            vybrat(stranka, CBoKSlozPopis2Wiz::kIdUcetMd, md);
+            vybrat(stranka, CBoKSlozPopis2Wiz::kIdUcetDal, dal);
             auto* box =
                 qobject_cast<QCheckBox*>(GetDlgItem(stranka, CBoKSlozPopis2Wiz::kIdDistribuce));
             EXPECT_NE(box, nullptr);
@@ -199,6 +168,47 @@ protected:
         ASSERT_TRUE(stav().GetSlozkyStav().FindPopis(kod, popis));
         EXPECT_NE(popis.dat_ucet_kod, 0);
         EXPECT_NE(popis.dal_ucet_kod, 0);
+    }
+
+    // The firm's chart of accounts: the cost accounts 521 and 524 (asking for the cost centre
+    // when `strediska`), the employees' 331 on both sides, the insurers' 336, the tax office's
+    // 342 (the advance 100, the withholding tax 200), the creditors' 379, the cash 211 and the
+    // bank 221.
+    static void osnova(bool strediska = false)
+    {
+        ucet(1, "521", "100", "Mzdové náklady", strediska);
+        ucet(1, "524", "100", "Zákonné pojištění", strediska);
+        ucet(1, "331", "100", "Zaměstnanci");
+        for (const auto& [synt, anal, nazev] :
+             {std::tuple{"331", "100", "Zaměstnanci"},
+              std::tuple{"336", "100", "Sociální pojištění"},
+              std::tuple{"336", "200", "Zdravotní pojištění"},
+              std::tuple{"342", "100", "Záloha na daň"}, std::tuple{"342", "200", "Srážková daň"},
+              std::tuple{"379", "100", "Věřitelé"}, std::tuple{"379", "200", "Spoření"},
+              std::tuple{"211", "100", "Pokladna"}, std::tuple{"221", "100", "Banka"}})
+            ucet(2, synt, anal, nazev);
+    }
+
+    struct Prirazeni
+    {
+        quint16 kod;
+        const char* md;
+        const char* dal;
+    };
+
+    // The salary (1000), the employee's premiums and advance with its relief, the payout
+    // (5099) to `vyplata` and the employer's premiums on their accounts, with `dalsi` beside.
+    void priraditMzdy(const char* vyplata, std::initializer_list<Prirazeni> dalsi = {})
+    {
+        std::vector<Prirazeni> vse{
+            {1000, "521 / 100", "331 / 100"}, {3016, "331 / 100", "336 / 100"},
+            {3025, "331 / 100", "336 / 200"}, {3008, "331 / 100", "342 / 100"},
+            {3070, "331 / 100", "342 / 100"}, {5099, "331 / 100", vyplata},
+            {6006, "524 / 100", "336 / 100"}, {6008, "524 / 100", "336 / 200"}};
+        vse.insert(vse.end(), dalsi.begin(), dalsi.end());
+        for (const Prirazeni& p : vse)
+            ASSERT_NO_FATAL_FAILURE(
+                prirad(p.kod, QString::fromLatin1(p.md), QString::fromLatin1(p.dal)));
     }
 
     // A TWIST medium by turnover into the folder "ucto", stored by the medium form's
@@ -270,6 +280,14 @@ protected:
         return o;
     }
 
+    // The monthly overview `kod` printed into `soubor` holds every line named.
+    void rekapitulace(quint16 kod, const QString& soubor, std::initializer_list<const char*> radky)
+    {
+        const QString text = pdf(kMesicni, kod, soubor).join(u'\n');
+        for (const char* radek : radky)
+            EXPECT_TRUE(text.contains(QLatin1String(radek))) << radek << '\n' << text.toStdString();
+    }
+
     QString m_ucto;
     qint32 m_medium = 0;
 };
@@ -278,7 +296,7 @@ protected:
 // them before 2012.
 //   Král 4 900 with the withholding box: a month's income from this payer of 5 000 at most is
 //   taxed by the withholding tax (income tax act 2011, section 6 (4)): 15 % of 4 900 = 735,
-//   rounded down to whole crowns (section 36 (3)); paid out 4 900 - 735 = 4 165.
+//   rounded down to whole crowns (section 36); paid out 4 900 - 735 = 4 165.
 //   Malý 12 000 with the advance box: the advance from 12 000, whole hundreds up 12 000, 15 %
 //   = 1 800, no relief without the declaration; paid out 10 200.
 // The accounts the clerk gives the components: the rewards 521/100 to 331/100, the advance
@@ -302,16 +320,12 @@ TEST_F(UcetniMediumTest, TheWithholdingTaxIsPostedToItsOwnAccountBesideTheAdvanc
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
-    ucet(1, "521", "100", "Mzdové náklady");
-    ucet(1, "331", "100", "Zaměstnanci");
-    ucet(2, "331", "100", "Zaměstnanci");
-    ucet(2, "342", "100", "Záloha na daň");
-    ucet(2, "342", "200", "Srážková daň");
-    ucet(2, "211", "100", "Pokladna");
-    ASSERT_NO_FATAL_FAILURE(prirad(1802, QStringLiteral("521 / 100"), QStringLiteral("331 / 100")));
-    ASSERT_NO_FATAL_FAILURE(prirad(3008, QStringLiteral("331 / 100"), QStringLiteral("342 / 100")));
-    ASSERT_NO_FATAL_FAILURE(prirad(3009, QStringLiteral("331 / 100"), QStringLiteral("342 / 200")));
-    ASSERT_NO_FATAL_FAILURE(prirad(5099, QStringLiteral("331 / 100"), QStringLiteral("211 / 100")));
+    osnova();
+    for (const Prirazeni& p :
+         {Prirazeni{1802, "521 / 100", "331 / 100"}, Prirazeni{3008, "331 / 100", "342 / 100"},
+          Prirazeni{3009, "331 / 100", "342 / 200"}, Prirazeni{5099, "331 / 100", "211 / 100"}})
+        ASSERT_NO_FATAL_FAILURE(
+            prirad(p.kod, QString::fromLatin1(p.md), QString::fromLatin1(p.dal)));
     const quint16 kod = medium(nakladoveObjekty());
     ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
     EXPECT_EQ(poUctech(),
@@ -322,11 +336,10 @@ TEST_F(UcetniMediumTest, TheWithholdingTaxIsPostedToItsOwnAccountBesideTheAdvanc
 
     // The recapitulation of the same month holds the postings' totals: the rewards, the
     // advance, the withholding tax and the payout (the unit's column and the total).
-    const QString rekap = pdf(kMesicni, 5, QStringLiteral("rekapitulace-01.PDF")).join(u'\n');
-    for (const char* radek :
-         {"Dohody (Kc) 16 900 16 900", "Zal. dane odvod 1 800 1 800", "Srazkova dan 735 735",
-          "Sraz.dane odvod 735 735", "Castka k vyplate 14 365 14 365"})
-        EXPECT_TRUE(rekap.contains(QLatin1String(radek))) << radek << '\n' << rekap.toStdString();
+    ASSERT_NO_FATAL_FAILURE(rekapitulace(
+        5, QStringLiteral("rekapitulace-01.PDF"),
+        {"Dohody (Kc) 16 900 16 900", "Zal. dane odvod 1 800 1 800", "Srazkova dan 735 735",
+         "Sraz.dane odvod 735 735", "Castka k vyplate 14 365 14 365"}));
 }
 
 // January 2011, two employees entered through "Nový pracovník" with their centres picked on the
@@ -355,21 +368,8 @@ TEST_F(UcetniMediumTest, EachCentresWagesAndPremiumsArePostedToItsCentre)
         ASSERT_NO_FATAL_FAILURE(urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), mzda));
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
-    ucet(1, "521", "100", "Mzdové náklady", true);
-    ucet(1, "524", "100", "Zákonné pojištění", true);
-    ucet(1, "331", "100", "Zaměstnanci");
-    ucet(2, "331", "100", "Zaměstnanci");
-    ucet(2, "336", "100", "Sociální pojištění");
-    ucet(2, "336", "200", "Zdravotní pojištění");
-    ucet(2, "342", "100", "Záloha na daň");
-    ucet(2, "211", "100", "Pokladna");
-    for (const auto& [kod, md, dal] :
-         {std::tuple{1000, "521 / 100", "331 / 100"}, std::tuple{3016, "331 / 100", "336 / 100"},
-          std::tuple{3025, "331 / 100", "336 / 200"}, std::tuple{3008, "331 / 100", "342 / 100"},
-          std::tuple{3070, "331 / 100", "342 / 100"}, std::tuple{5099, "331 / 100", "211 / 100"},
-          std::tuple{6006, "524 / 100", "336 / 100"}, std::tuple{6008, "524 / 100", "336 / 200"}})
-        ASSERT_NO_FATAL_FAILURE(
-            prirad(quint16(kod), QString::fromLatin1(md), QString::fromLatin1(dal)));
+    osnova(true);
+    ASSERT_NO_FATAL_FAILURE(priraditMzdy("211 / 100"));
     const quint16 kod = medium(objekty);
     ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
     EXPECT_EQ(poStrediscich(),
@@ -385,13 +385,11 @@ TEST_F(UcetniMediumTest, EachCentresWagesAndPremiumsArePostedToItsCentre)
                                          {QStringLiteral("331/100 211/100 "), 3839000}}));
     // The recapitulation by accounting units has a column per centre beside the one without
     // (the employee's own items) and the total: the same wages and employer's premiums.
-    const QString rekap =
-        pdf(kMesicni, 56, QStringLiteral("rekapitulace-jednotky-01.PDF")).join(u'\n');
-    for (const char* radek :
-         {"Nazev strediska <nezadano> Dilna Sklad", "Zakladni plat 0 20 000 30 000 50 000",
-          "Nemoc.poj.za zam./tele 0 5 000 7 500 12 500", "Pojistne za zam/tele 0 1 800 2 700 4 500",
-          "Zal. dane odvod 6 110 0 0 6 110", "Castka k vyplate 38 390 0 0 38 390"})
-        EXPECT_TRUE(rekap.contains(QLatin1String(radek))) << radek << '\n' << rekap.toStdString();
+    ASSERT_NO_FATAL_FAILURE(rekapitulace(
+        56, QStringLiteral("rekapitulace-jednotky-01.PDF"),
+        {"Nazev strediska <nezadano> Dilna Sklad", "Zakladni plat 0 20 000 30 000 50 000",
+         "Nemoc.poj.za zam./tele 0 5 000 7 500 12 500", "Pojistne za zam/tele 0 1 800 2 700 4 500",
+         "Zal. dane odvod 6 110 0 0 6 110", "Castka k vyplate 38 390 0 0 38 390"}));
 }
 
 // January 2011, Novák 20 000 with his declaration signed (the month's figures as above: net
@@ -432,24 +430,9 @@ TEST_F(UcetniMediumTest, ADeductionAndTheSplitNetArePostedEachToItsAccount)
             << kod;
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
-    ucet(1, "521", "100", "Mzdové náklady");
-    ucet(1, "524", "100", "Zákonné pojištění");
-    ucet(1, "331", "100", "Zaměstnanci");
-    ucet(2, "331", "100", "Zaměstnanci");
-    ucet(2, "336", "100", "Sociální pojištění");
-    ucet(2, "336", "200", "Zdravotní pojištění");
-    ucet(2, "342", "100", "Záloha na daň");
-    ucet(2, "379", "100", "Věřitelé");
-    ucet(2, "379", "200", "Spoření");
-    ucet(2, "221", "100", "Banka");
-    for (const auto& [kod, md, dal] :
-         {std::tuple{1000, "521 / 100", "331 / 100"}, std::tuple{3016, "331 / 100", "336 / 100"},
-          std::tuple{3025, "331 / 100", "336 / 200"}, std::tuple{3008, "331 / 100", "342 / 100"},
-          std::tuple{3070, "331 / 100", "342 / 100"}, std::tuple{5005, "331 / 100", "379 / 100"},
-          std::tuple{5009, "331 / 100", "379 / 200"}, std::tuple{5099, "331 / 100", "221 / 100"},
-          std::tuple{6006, "524 / 100", "336 / 100"}, std::tuple{6008, "524 / 100", "336 / 200"}})
-        ASSERT_NO_FATAL_FAILURE(
-            prirad(quint16(kod), QString::fromLatin1(md), QString::fromLatin1(dal)));
+    osnova();
+    ASSERT_NO_FATAL_FAILURE(priraditMzdy(
+        "221 / 100", {{5005, "331 / 100", "379 / 100"}, {5009, "331 / 100", "379 / 200"}}));
     const quint16 kod = medium(nakladoveObjekty());
     ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
     EXPECT_EQ(poUctech(), (std::map<QString, qint64>{{QStringLiteral("521/100 331/100"), 2000000},
@@ -462,11 +445,10 @@ TEST_F(UcetniMediumTest, ADeductionAndTheSplitNetArePostedEachToItsAccount)
                                                      {QStringLiteral("331/100 379/200"), 500000},
                                                      {QStringLiteral("331/100 221/100"), 875000}}));
     // The recapitulation's deductions and payout are the postings' amounts.
-    const QString rekap = pdf(kMesicni, 5, QStringLiteral("rekapitulace-01.PDF")).join(u'\n');
-    for (const char* radek :
-         {"Pujcka 2 000 2 000", "Sporeni 5 000 5 000", "Srazky na ucet 7 000 7 000",
-          "Castka k vyplate 8 750 8 750", "Vyplata na ucet 8 750 8 750"})
-        EXPECT_TRUE(rekap.contains(QLatin1String(radek))) << radek << '\n' << rekap.toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        rekapitulace(5, QStringLiteral("rekapitulace-01.PDF"),
+                     {"Pujcka 2 000 2 000", "Sporeni 5 000 5 000", "Srazky na ucet 7 000 7 000",
+                      "Castka k vyplate 8 750 8 750", "Vyplata na ucet 8 750 8 750"}));
 }
 
 // January 2011, Novák 20 000 (the figures as above: social 1 300, health 900, the advance
@@ -488,22 +470,8 @@ TEST_F(UcetniMediumTest, ACorrectionOfTheClosedMonthIsPostedOnceInTheNext)
         zadatPracovnika(zamestnanec("750505/0008", "1", "Novák", "Jan", ""), false));
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
-    ucet(1, "521", "100", "Mzdové náklady");
-    ucet(1, "524", "100", "Zákonné pojištění");
-    ucet(1, "331", "100", "Zaměstnanci");
-    ucet(2, "331", "100", "Zaměstnanci");
-    ucet(2, "336", "100", "Sociální pojištění");
-    ucet(2, "336", "200", "Zdravotní pojištění");
-    ucet(2, "342", "100", "Záloha na daň");
-    ucet(2, "211", "100", "Pokladna");
-    for (const auto& [kod, md, dal] :
-         {std::tuple{1000, "521 / 100", "331 / 100"}, std::tuple{1700, "521 / 100", "331 / 100"},
-          std::tuple{3016, "331 / 100", "336 / 100"}, std::tuple{3025, "331 / 100", "336 / 200"},
-          std::tuple{3008, "331 / 100", "342 / 100"}, std::tuple{3070, "331 / 100", "342 / 100"},
-          std::tuple{5099, "331 / 100", "211 / 100"}, std::tuple{6006, "524 / 100", "336 / 100"},
-          std::tuple{6008, "524 / 100", "336 / 200"}})
-        ASSERT_NO_FATAL_FAILURE(
-            prirad(quint16(kod), QString::fromLatin1(md), QString::fromLatin1(dal)));
+    osnova();
+    ASSERT_NO_FATAL_FAILURE(priraditMzdy("211 / 100", {{1700, "521 / 100", "331 / 100"}}));
     const quint16 kod = medium(nakladoveObjekty());
     ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
     EXPECT_EQ(poUctech(),
@@ -556,11 +524,7 @@ TEST_F(UcetniMediumTest, ADistributedSalaryIsPostedByTheShares)
             }));
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
-    ucet(1, "521", "100", "Mzdové náklady", true);
-    ucet(1, "524", "100", "Zákonné pojištění", true);
-    ucet(2, "331", "100", "Zaměstnanci");
-    ucet(2, "336", "100", "Sociální pojištění");
-    ucet(2, "336", "200", "Zdravotní pojištění");
+    osnova(true);
     ASSERT_NO_FATAL_FAILURE(
         prirad(1000, QStringLiteral("521 / 100"), QStringLiteral("331 / 100"), true));
     ASSERT_NO_FATAL_FAILURE(
