@@ -267,9 +267,13 @@ void CBoKXPuvazWiz::InitNovy(CBoMzdyStroj&)
     SetDefaults();
 }
 
-void CBoKXPuvazWiz::SetPomer(CBoMzdyStroj&, const CAoPracPomerS& pomer)
+void CBoKXPuvazWiz::SetPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer)
 {
     m_cisloPP = pomer.cislo_pp;
+    // The cost objects the relation's form put on the working-time item stay with it: the new
+    // working time is written over that item.
+    if (const CBoPracMes* mesic = stroj.GetPracMes())
+        mesic->GetPomerUvazekCislo(m_cisloPP, m_zdroj, m_stred, m_cinnost, m_zakazka);
     const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     const CAoObdobi obdobi = stav ? stav->GetObdobiVUziti() : CAoObdobi();
     // An agreement has no working-time fund of its own: its hours are those typed with its pay

@@ -132,6 +132,8 @@ struct Osoba
     QString konec = {};
     // The average hourly earnings typed on the average step, empty for none.
     QString prumer = {};
+    // The cost centre picked on the relation's form by the start of its text, empty for none.
+    QString stredisko = {};
 };
 
 // The program started as `scripts/run` starts it, on empty settings and data folders.
@@ -258,6 +260,9 @@ protected:
             psat(pomer, CUiKXPomerFrm::kIdKonec, osoba.konec);
         ASSERT_NO_FATAL_FAILURE(vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, osoba.druhPomeru));
         ASSERT_NO_FATAL_FAILURE(vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, osoba.cinnost));
+        if (!osoba.stredisko.isEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(vybrat(pomer, CUiKXPomerFrm::kIdStredisko, osoba.stredisko));
+        }
         obrazek(QStringLiteral("07-pomer"));
         for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
             ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
