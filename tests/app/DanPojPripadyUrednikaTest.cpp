@@ -10,14 +10,20 @@
 #include "PrvniRokFixture.h"
 #include "UrednikRuce.h"
 #include "UrednikVstup.h"
+#include "forms/CUiKOrgdataDlg.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKProhlaseniFrm.h"
+#include "forms/CUiKZdravpojFrm.h"
+#include "forms/OrgdataOvladace.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/COleDateTime.h"
+#include "ui/CUiVyberZmenyZP.h"
+#include "views/CUiVSestavView.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -216,6 +222,92 @@ TEST_F(DanPojPripadyTest, AnOldAgePensionersMinimumBaseEndsWhenHisPensionBeginsA
               QStringLiteral("253"), QStringLiteral("4 020"), QStringLiteral("2 552")});
     EXPECT_EQ(bunka(seznam(44133), QStringLiteral("Zdravotní pojištění"), 1),
               QStringLiteral("3 871"));
+}
+
+// Karel Veselý at VZP from 1 June 2010, the firm's first month, 20 000 a month; June paid out,
+// in July the clerk adds the insurer OZP with "Nový..." on his health insurance page, his
+// change at the start of the third quarter. The insurers' notices printed for the days of June
+// and July: VZP's sheet of June registers him on 1 June and deregisters him on 30 June, the
+// last day before the change; OZP's sheet of July registers him on 1 July. July's premium is
+// OZP's: 13.5 % x 20 000 = 2 700.
+TEST_F(DanPojPripadyTest, AChangeOfInsurerFromJulyIsNotifiedToBothInsurers)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Červen"), CAoObdobi(6, 2010)));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(muz(0, QStringLiteral("1.6.2010")), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Veselý")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKZdravpojFrm::kCmd));
+    auto* stranka = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(stranka, nullptr);
+    bool ulozeno = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (ulozeno || !dynamic_cast<CUiKOrgdataDlg*>(w))
+            return false;
+        ulozeno = true;
+        vybrat(w, orgdata::kIdPojistovna, QStringLiteral("Oborová"));
+        psat(w, orgdata::kIdMisto, QStringLiteral("Praha"));
+        psat(w, orgdata::kIdObec, QStringLiteral("Praha"));
+        psat(w, orgdata::kIdUlice, QStringLiteral("Roškotova"));
+        psat(w, orgdata::kIdCisloDomu, QStringLiteral("1225"));
+        psat(w, orgdata::kIdPsc, QStringLiteral("14000"));
+        psat(w, orgdata::kIdUcet, QStringLiteral("17271624"));
+        psat(w, orgdata::kIdUstav, QStringLiteral("0710"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    QApplication::setActiveWindow(okno());
+    QTest::mouseClick(tlacitko(stranka, CUiKZdravpojFrm::kIdNovy), Qt::LeftButton);
+    vyckat([&] { return ulozeno && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(ulozeno);
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(bunka(seznam(44133), QStringLiteral("Zdravotní pojišťovna"), 1),
+              QStringLiteral("(207) OZP"));
+
+    // The notices' report created for the days from 1 June to 31 July.
+    ASSERT_NO_FATAL_FAILURE(ukazat(kFormulare));
+    auto* view = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(view, 28));
+    bool zvoleno = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dny = qobject_cast<CUiVyberZmenyZP*>(w);
+        if (!dny || zvoleno)
+            return false;
+        zvoleno = true;
+        auto* obdobi = qobject_cast<QRadioButton*>(GetDlgItem(dny, CUiVyberZmenyZP::kIdcObdobi));
+        EXPECT_NE(obdobi, nullptr);
+        if (obdobi)
+            QTest::mouseClick(obdobi, Qt::LeftButton, {}, QPoint(5, obdobi->height() / 2));
+        psat(dny, CUiVyberZmenyZP::kIdcOd, QStringLiteral("1.6.2010"));
+        psat(dny, CUiVyberZmenyZP::kIdcDo, QStringLiteral("31.7.2010"));
+        m_ruce->stisknout(tlacitko(dny, CUiVyberZmenyZP::kIdcOk));
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdVytvoritFirma));
+    vyckat([] { return QApplication::activeModalWidget() == nullptr; }, 20000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(zvoleno);
+    const QStringList listy =
+        strankyPdf(exportovat(CUiVSestavView::kCmdExportPdf, 28, QStringLiteral("zmeny.PDF")));
+    const QString vzp = listy.filter(QStringLiteral("Kod 111 mesic/rok Cerven 2010")).value(0);
+    const QString ozp = listy.filter(QStringLiteral("Kod 207 mesic/rok Cervenec 2010")).value(0);
+    for (const auto& [list, radek] :
+         {std::pair{vzp, QStringLiteral("P 6003120002 Vesely Karel 1 6 2010")},
+          std::pair{vzp, QStringLiteral("O 6003120002 Vesely Karel 30 6 2010")},
+          std::pair{ozp, QStringLiteral("P 6003120002 Vesely Karel 1 7 2010")}})
+        EXPECT_EQ(list.count(radek), 1) << radek.toStdString() << "\n"
+                                        << listy.join(u'\n').toStdString();
+    const QString prehled = pdf(kFormulare, 4, QStringLiteral("zp-07.PDF")).join(u'\n');
+    for (const QString& radek : {QStringLiteral("Pocet zamestnancu pojistenych u OZP: 1"),
+                                 QStringLiteral("pojistenych u ZP: 2 700")})
+        EXPECT_TRUE(prehled.contains(radek)) << radek.toStdString() << "\n"
+                                             << prehled.toStdString();
 }
 
 } // namespace dan_poj_pripady
