@@ -10,11 +10,8 @@
 #include "PrvniRokFixture.h"
 #include "UrednikRuce.h"
 #include "UrednikVstup.h"
-#include "forms/CUiKOrgdataDlg.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKProhlaseniFrm.h"
-#include "forms/CUiKZdravpojFrm.h"
-#include "forms/OrgdataOvladace.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/COleDateTime.h"
@@ -239,31 +236,7 @@ TEST_F(DanPojPripadyTest, AChangeOfInsurerFromJulyIsNotifiedToBothInsurers)
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Veselý")));
-    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKZdravpojFrm::kCmd));
-    auto* stranka = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(stranka, nullptr);
-    bool ulozeno = false;
-    m_ruce->odpoved = [&](QWidget* w) {
-        if (ulozeno || !dynamic_cast<CUiKOrgdataDlg*>(w))
-            return false;
-        ulozeno = true;
-        vybrat(w, orgdata::kIdPojistovna, QStringLiteral("Oborová"));
-        psat(w, orgdata::kIdMisto, QStringLiteral("Praha"));
-        psat(w, orgdata::kIdObec, QStringLiteral("Praha"));
-        psat(w, orgdata::kIdUlice, QStringLiteral("Roškotova"));
-        psat(w, orgdata::kIdCisloDomu, QStringLiteral("1225"));
-        psat(w, orgdata::kIdPsc, QStringLiteral("14000"));
-        psat(w, orgdata::kIdUcet, QStringLiteral("17271624"));
-        psat(w, orgdata::kIdUstav, QStringLiteral("0710"));
-        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-        return true;
-    };
-    m_ruce->zpravy.clear();
-    QApplication::setActiveWindow(okno());
-    QTest::mouseClick(tlacitko(stranka, CUiKZdravpojFrm::kIdNovy), Qt::LeftButton);
-    vyckat([&] { return ulozeno && !QApplication::activeModalWidget(); }, 15000);
-    m_ruce->odpoved = nullptr;
-    ASSERT_TRUE(ulozeno);
+    ASSERT_NO_FATAL_FAILURE(pridatOzp());
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_EQ(bunka(seznam(44133), QStringLiteral("Zdravotní pojišťovna"), 1),
