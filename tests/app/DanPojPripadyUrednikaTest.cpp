@@ -61,9 +61,9 @@ protected:
         });
     }
 
-    // The open employee's declaration shown from the menu, `box` ticked with a click and the
-    // page left for the wage list.
-    void zaskrtnoutUlevu(int box)
+    // The open employee's declaration shown from the menu, `box` ticked (or, with `zaskrtnout`
+    // false, unticked) with a click and the page left for the wage list.
+    void zaskrtnoutUlevu(int box, bool zaskrtnout = true)
     {
         ASSERT_NO_FATAL_FAILURE(ukazat(44142));
         auto* form = dynamic_cast<CUiKProhlaseniFrm*>(okno()->GetViewWidget());
@@ -71,13 +71,30 @@ protected:
         auto* b = qobject_cast<QCheckBox*>(GetDlgItem(form, box));
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(b->isVisible()) << box;
-        ASSERT_FALSE(b->isChecked()) << box;
+        ASSERT_EQ(b->isChecked(), !zaskrtnout) << box;
         QApplication::setActiveWindow(okno());
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
-        EXPECT_TRUE(b->isChecked()) << box;
+        EXPECT_EQ(b->isChecked(), zaskrtnout) << box;
         m_ruce->zpravy.clear();
         ASSERT_NO_FATAL_FAILURE(ukazat(44140));
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The open employee's old-age pension drawn from the day given, typed on his employee page.
+    void zadatDuchod(int den, int mesic, int rok)
+    {
+        const QString od = QStringLiteral("%1.%2.%3").arg(den).arg(mesic).arg(rok);
+        ASSERT_NO_FATAL_FAILURE(ukazat(CUiKPracovFrm::kCmd));
+        auto* stranka = dynamic_cast<CUiKPracovFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(stranka, nullptr);
+        m_ruce->zpravy.clear();
+        psat(stranka, CUiKPracovFrm::kIdDuchodSplnil, od);
+        psat(stranka, CUiKPracovFrm::kIdDuchodPobiraOd, od);
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(stranka, CUiKPracovFrm::kIdDruhDuchodu, QStringLiteral("starobní")));
+        ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+        const CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+        EXPECT_EQ(stroj.m_pracovnik.duchod_pob, COleDateTime(rok, mesic, den, 0, 0, 0));
     }
 };
 
@@ -94,6 +111,21 @@ Osoba muz(int n, const QString& zacatek)
             {},
             true,
             QString()};
+    o.zacatek = zacatek;
+    return o;
+}
+
+// Josef Starý, born 5 November 1945, from `zacatek` at the share `uvazek` of the full time
+// (empty for the full time), his declaration signed.
+Osoba starsi(const QString& zacatek, const QString& uvazek)
+{
+    Osoba o{QStringLiteral("451105/123"),
+            QStringLiteral("20"),
+            QStringLiteral("Starý"),
+            QStringLiteral("Josef"),
+            {},
+            true,
+            uvazek};
     o.zacatek = zacatek;
     return o;
 }
@@ -195,30 +227,44 @@ TEST_F(DanPojPripadyTest, EachDisabilityReliefLowersTheAdvanceByItsMonthlyAmount
 TEST_F(DanPojPripadyTest, AnOldAgePensionersMinimumBaseEndsWhenHisPensionBeginsAndHeKeepsTheRelief)
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    Osoba stary{QStringLiteral("451105/123"),
-                QStringLiteral("20"),
-                QStringLiteral("Starý"),
-                QStringLiteral("Josef"),
-                {},
-                true,
-                QStringLiteral("50")};
+    Osoba stary = starsi(QStringLiteral("1.1.2010"), QStringLiteral("50"));
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(stary, false));
-    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKPracovFrm::kCmd));
-    auto* stranka = dynamic_cast<CUiKPracovFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(stranka, nullptr);
-    m_ruce->zpravy.clear();
-    psat(stranka, CUiKPracovFrm::kIdDuchodSplnil, QStringLiteral("16.1.2010"));
-    psat(stranka, CUiKPracovFrm::kIdDuchodPobiraOd, QStringLiteral("16.1.2010"));
-    ASSERT_NO_FATAL_FAILURE(
-        vybrat(stranka, CUiKPracovFrm::kIdDruhDuchodu, QStringLiteral("starobní")));
+    ASSERT_NO_FATAL_FAILURE(zadatDuchod(16, 1, 2010));
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("6000")));
-    const CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
-    EXPECT_EQ(stroj.m_pracovnik.duchod_pob, COleDateTime(2010, 1, 16, 0, 0, 0));
     porovnat({QStringLiteral("3 000"), QStringLiteral("195"), QStringLiteral("3 000"),
               QStringLiteral("253"), QStringLiteral("4 020"), QStringLiteral("2 552")});
     EXPECT_EQ(bunka(seznam(44133), QStringLiteral("Zdravotní pojištění"), 1),
               QStringLiteral("3 871"));
+}
+
+// Josef Starý again, drawing his old-age pension since 1 January 2009, full time at 20 000 in
+// January 2011: his declaration signed without the taxpayer's relief, which the clerk unticks.
+// Social 1 300, health 900, the tax base 20 000 + 5 000 + 1 800 = 26 800, 15 % = 4 020, the
+// advance in full; net 17 800 - 4 020 = 13 780. January paid out, his confirmation of taxable
+// income gives the base 26 800, the advance 4 020 and January as a month of the signed
+// declaration.
+TEST_F(DanPojPripadyTest, APensionersDeclarationWithoutTheTaxpayersReliefTakesTheWholeAdvance)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, 2011)));
+    Osoba stary = starsi(QStringLiteral("1.1.2011"), QString());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(stary, false));
+    ASSERT_NO_FATAL_FAILURE(zadatDuchod(1, 1, 2009));
+    ASSERT_NO_FATAL_FAILURE(zaskrtnoutUlevu(CUiKProhlaseniFrm::kIdPoplatnik, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    porovnat({QStringLiteral("20 000"), QStringLiteral("1 300"), QStringLiteral("20 000"),
+              QStringLiteral("900"), QStringLiteral("26 800"), QStringLiteral("13 780")});
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    const QString potvrzeni = pdf(kRocni, 14, QStringLiteral("prijmy-01.PDF"))
+                                  .filter(QStringLiteral("Josef Stary"))
+                                  .value(0);
+    for (const QString& radek :
+         {QStringLiteral("- na tyto mesice zdanovaciho obdobi (ciselne oznaceni)3) 1 1."),
+          QStringLiteral("(r. 2 + r. 4 + r. 5 + r. 6 + r. 7) 26 800"),
+          QStringLiteral("(r. 9 + r. 10 + r. 11) 4 020")})
+        EXPECT_TRUE(potvrzeni.contains(radek)) << radek.toStdString() << "\n"
+                                               << potvrzeni.toStdString();
 }
 
 // Karel Veselý at VZP from 1 June 2010, the firm's first month, 20 000 a month; June paid out,
