@@ -11,9 +11,6 @@
 #include "UrednikRuce.h"
 #include "UrednikVstup.h"
 #include "forms/CUiKDanpojDlg.h"
-#include "forms/CUiKOrgdataDlg.h"
-#include "forms/CUiKZdravpojFrm.h"
-#include "forms/OrgdataOvladace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -345,31 +342,7 @@ TEST_F(MinimalniZakladTest, AChangeOfInsurerFromJulyReportsEachMonthToItsInsurer
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dlouhá")));
-    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKZdravpojFrm::kCmd));
-    auto* stranka = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(stranka, nullptr);
-    bool ulozeno = false;
-    m_ruce->odpoved = [&](QWidget* w) {
-        if (ulozeno || !dynamic_cast<CUiKOrgdataDlg*>(w))
-            return false;
-        ulozeno = true;
-        vybrat(w, orgdata::kIdPojistovna, QStringLiteral("Oborová"));
-        psat(w, orgdata::kIdMisto, QStringLiteral("Praha"));
-        psat(w, orgdata::kIdObec, QStringLiteral("Praha"));
-        psat(w, orgdata::kIdUlice, QStringLiteral("Roškotova"));
-        psat(w, orgdata::kIdCisloDomu, QStringLiteral("1225"));
-        psat(w, orgdata::kIdPsc, QStringLiteral("14000"));
-        psat(w, orgdata::kIdUcet, QStringLiteral("17271624"));
-        psat(w, orgdata::kIdUstav, QStringLiteral("0710"));
-        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-        return true;
-    };
-    m_ruce->zpravy.clear();
-    QApplication::setActiveWindow(okno());
-    QTest::mouseClick(tlacitko(stranka, CUiKZdravpojFrm::kIdNovy), Qt::LeftButton);
-    vyckat([&] { return ulozeno && !QApplication::activeModalWidget(); }, 15000);
-    m_ruce->odpoved = nullptr;
-    ASSERT_TRUE(ulozeno);
+    ASSERT_NO_FATAL_FAILURE(pridatOzp());
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     // Leaving the page stores the change of insurer from the month worked on.
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));

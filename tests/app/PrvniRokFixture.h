@@ -16,11 +16,14 @@
 #include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/CUiArchivacePsh.h"
 #include "forms/CUiKFiltrPmediaDlg.h"
+#include "forms/CUiKOrgdataDlg.h"
 #include "forms/CUiKPmediaFrm.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
+#include "forms/CUiKZdravpojFrm.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/CUiKZuctrokFrm.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "forms/OrgdataOvladace.h"
 #include "platform/CodePage.h"
 #include "support/TestData.h"
 #include "support/UsazeniUdalosti.h"
@@ -451,6 +454,37 @@ protected:
     {
         ukazat(44134);
         return radky(okno()->GetViewWidget());
+    }
+
+    // The open employee's new health insurer OZP added with "Nový..." on his health insurance
+    // page, its branch and account typed into the insurer's dialog and confirmed.
+    void pridatOzp()
+    {
+        ASSERT_NO_FATAL_FAILURE(ukazat(CUiKZdravpojFrm::kCmd));
+        auto* stranka = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(stranka, nullptr);
+        bool ulozeno = false;
+        m_ruce->odpoved = [&](QWidget* w) {
+            if (ulozeno || !dynamic_cast<CUiKOrgdataDlg*>(w))
+                return false;
+            ulozeno = true;
+            vybrat(w, orgdata::kIdPojistovna, QStringLiteral("Oborová"));
+            psat(w, orgdata::kIdMisto, QStringLiteral("Praha"));
+            psat(w, orgdata::kIdObec, QStringLiteral("Praha"));
+            psat(w, orgdata::kIdUlice, QStringLiteral("Roškotova"));
+            psat(w, orgdata::kIdCisloDomu, QStringLiteral("1225"));
+            psat(w, orgdata::kIdPsc, QStringLiteral("14000"));
+            psat(w, orgdata::kIdUcet, QStringLiteral("17271624"));
+            psat(w, orgdata::kIdUstav, QStringLiteral("0710"));
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        QApplication::setActiveWindow(okno());
+        QTest::mouseClick(tlacitko(stranka, CUiKZdravpojFrm::kIdNovy), Qt::LeftButton);
+        vyckat([&] { return ulozeno && !QApplication::activeModalWidget(); }, 15000);
+        m_ruce->odpoved = nullptr;
+        ASSERT_TRUE(ulozeno);
     }
 
     // The monthly outputs of the month worked on, each created for the whole firm and read
