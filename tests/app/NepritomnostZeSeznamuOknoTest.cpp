@@ -540,8 +540,10 @@ TEST_F(MaterskaPresRokTest, TheMaternityAcrossTheYearsEndIsPaidInsuredAndRecorde
 // the first 100 missed shifts and one more for each further 21: 2 twelfths, 20 x 10 / 12 =
 // 16.67, to the nearest half day 16.5. He worked January's 21 days and works from August, over
 // the 60 days that earn the whole year's holiday (section 213). Maternity leave counts as work
-// for the holiday (section 216 (2)), so it leaves the 20 days whole; an ordinary sickness and
-// the parental leave after the maternity leave do not, and cut like the unpaid leave.
+// for the holiday (section 216 (2)), so it leaves the 20 days whole, as do an injury at work
+// and the father's parental leave while the mother could be on maternity leave; an ordinary
+// sickness and the parental leave after the maternity leave do not, and cut like the unpaid
+// leave.
 struct DlouhaNepritomnost
 {
     const char* nazev;  // the interval's kind in the absence list
@@ -599,6 +601,9 @@ INSTANTIATE_TEST_SUITE_P(
         DlouhaNepritomnost{"Mateřská dovolená - Peněžitá pomoc v mateřství - 187/2006 Sb.", "2350",
                            "1112223", "1.3.2010", "20 dnů"},
         DlouhaNepritomnost{"Rodičovská dovolená - rodičovský příspěvek", "2500", "", "",
-                           "16,5 dne"}));
+                           "16,5 dne"},
+        DlouhaNepritomnost{"Pracovní úraz - 187/2006", "2302", "1234568", "", "20 dnů"},
+        DlouhaNepritomnost{"Rodičovská dovolená otce - po dobu Mateřské dovolené", "2504", "", "",
+                           "20 dnů"}));
 
 } // namespace
