@@ -162,8 +162,8 @@ TEST_F(DovolenaZeSeznamuTest, HalfDaysChosenInTheFormArePaidAndCounted)
 }
 
 // A holiday of Monday 4 to Tuesday 26 January 2010 typed in January, 17 working days of the
-// year's 20 (the weekends inside it take none: Labour Code 262/2006 in its 2010 wording,
-// section 211 (1), a holiday is taken in working days). It is taken, not refused; by hand:
+// year's 20: a holiday takes only his working days, the weekends inside it none. It is taken,
+// not refused; by hand:
 // January's fund 21 days, 168 h, 1 January a public holiday inside it; the holiday 136 h at
 // the probable average 20 000 / 160 = 125.00: 17 000; the salary for 168 - 136 = 32 h,
 // 20 000 x 32 / 168 = 3 809.52, 3 810; gross 20 810. Social 6.5 % = 1 352.65, 1 353; health

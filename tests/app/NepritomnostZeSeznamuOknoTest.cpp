@@ -471,11 +471,11 @@ protected:
 //   takes 15, 16, 19 to 23 and 26 to 30 July, 12 shifts, so the salary pays 10 of 22:
 //   21 000 x 10 / 22 = 9 545.45, 9 545. Social 6.5 % = 620.43, 621. Health 13.5 % = 1 288.58,
 //   1 289, a third of it 430 the employee's; the state pays for the days of the maternity
-//   benefit (Act 592/1992, section 7 (1)), so only 1 to 14 July owe the minimum base, 8 000 x
+//   benefit (Act 48/1997, section 7), so only 1 to 14 July owe the minimum base, 8 000 x
 //   14 / 31 = 3 612.90, which the pay exceeds: no top-up. The tax base 9 545 + 25 % 2 387
 //   (2 386.25) + 1 289 - 430 = 859: 12 791, up to 12 800, 15 % = 1 920, which the basic
 //   relief of 2 070 takes away. Net 9 545 - 621 - 430 = 8 494.
-// - August: no pay, no premium, the state insuring her the whole month.
+// - August: no pay, no premium, the state insuring the whole month.
 // - The year's holiday: January to July's 14 days worked exceed 60 and the leave counts as
 //   work (Labour Code 262/2006, section 216 (2)): the 20 days whole, none taken, carried into
 //   2011.
@@ -539,7 +539,7 @@ TEST_F(MaterskaPresRokTest, TheMaternityAcrossTheYearsEndIsPaidInsuredAndRecorde
 // July's 20 (5 and 6 July public holidays): 127 shifts. Section 223 (1) takes a twelfth for
 // the first 100 missed shifts and one more for each further 21: 2 twelfths, 20 x 10 / 12 =
 // 16.67, to the nearest half day 16.5. He worked January's 21 days and works from August, over
-// the 60 days that earn the whole year's holiday (section 213). Maternity leave counts as work
+// the 60 days that earn the whole year's holiday (section 212 (1)). Maternity leave counts as work
 // for the holiday (section 216 (2)), so it leaves the 20 days whole, as do an injury at work
 // and the father's parental leave while the mother could be on maternity leave; an ordinary
 // sickness and the parental leave after the maternity leave do not, and cut like the unpaid
