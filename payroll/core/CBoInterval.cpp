@@ -50,8 +50,8 @@ qint16 intervalZbyvaDovolena(const CBoPomerMes* pomerMes, const CAoObdobi& obdob
     return pomer != nullptr ? pomer->GetDovZbyvaCelkemObd(obdobi) : 0;
 }
 
-// Half days of holiday from `od` to `do_`: two for each day, one for a partial end day.
-// Stands in for the relation month's own count until that is available.
+// Half days of holiday from `od` to `do_` without a relation month: two for each day, one for a
+// partial end day.
 qint16 intervalDovolenaPul(const COleDateTime& od, const COleDateTime& do_, qint16 minZac,
                            qint16 minKon)
 {
@@ -67,9 +67,20 @@ qint16 intervalDovolenaPul(const COleDateTime& od, const COleDateTime& do_, qint
 
 } // namespace
 
+// The holiday the interval takes in the month processed, counted as the month books it: the
+// relation month's working days (or working minutes of its shift calendar), so the weekends and
+// public holidays inside it take none of the entitlement. A one-day interval carries its
+// first-day minutes for its last day as well; they are counted once.
 qint16 CBoIntervalDovolenaPul(const CBoInterval& i)
 {
-    return intervalDovolenaPul(i.m_od, i.m_do, i.m_minutyPrvniDen, i.m_minutyPosledniDen);
+    if (i.m_pomerMes == nullptr || !intervalPlatne(i.m_od) || !intervalPlatne(i.m_do) ||
+        i.m_do < i.m_od)
+        return intervalDovolenaPul(i.m_od, i.m_do, i.m_minutyPrvniDen, i.m_minutyPosledniDen);
+    const CAoObdobi obdobi =
+        i.m_pracMes != nullptr ? i.m_pracMes->GetObdobi() : CAoObdobi::InitFromDatum(i.m_od);
+    const qint16 minKon = GetRozdilDnu(i.m_do, i.m_od) > 0 ? i.m_minutyPosledniDen : qint16(-1);
+    return qint16(
+        i.m_pomerMes->GetPulDnyDovolene(obdobi, i.m_od, i.m_minutyPrvniDen, i.m_do, minKon));
 }
 
 CBoInterval::CBoInterval()

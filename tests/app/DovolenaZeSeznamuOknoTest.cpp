@@ -161,6 +161,34 @@ TEST_F(DovolenaZeSeznamuTest, HalfDaysChosenInTheFormArePaidAndCounted)
                     QStringLiteral("Hrubá mzda|20 024|Čistá mzda|15 855")});
 }
 
+// A holiday of Monday 4 to Tuesday 26 January 2010 typed in January, 17 working days of the
+// year's 20: a holiday takes only his working days, the weekends inside it none. It is taken,
+// not refused; by hand:
+// January's fund 21 days, 168 h, 1 January a public holiday inside it; the holiday 136 h at
+// the probable average 20 000 / 160 = 125.00: 17 000; the salary for 168 - 136 = 32 h,
+// 20 000 x 32 / 168 = 3 809.52, 3 810; gross 20 810. Social 6.5 % = 1 352.65, 1 353; health
+// 13.5 % = 2 809.35, 2 810, a third 936.67, 937 the employee's; the employer's 25 % = 5 202.50,
+// 5 203, and 2 810 - 937 = 1 873; the super-gross 20 810 + 7 076 = 27 886, up to 27 900, 15 %
+// = 4 185, less the taxpayer's 2 070 = 2 115; net 20 810 - 1 353 - 937 - 2 115 = 16 405.
+// 17 days taken, 3 left. Before, its 23 calendar days, 46 half days, were held against the 40
+// of the entitlement and the holiday was refused "Nelze překročit nárok na dovolenou!".
+TEST_F(DovolenaZeSeznamuTest, AHolidayOverWeekendsIsCountedInWorkingDaysAgainstTheEntitlement)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(QStringLiteral("4.1.2010"), QStringLiteral("26.1.2010"), [](QWidget*) {}));
+    listekObsahuje({QStringLiteral("Odpracováno|24:00|Prům. výdělek|125,00"),
+                    QStringLiteral("Neodpracováno|144:00|Dovolená čerpáno|17 dnů"),
+                    QStringLiteral("Nemoc||Zbývá z nároku|3 dny"),
+                    QStringLiteral("Základní plat|20 000|32:00|3 810"),
+                    QStringLiteral("Dovolená 17[d]|[4-26]|136:00|17 000"),
+                    QStringLiteral("Hrubá mzda|20 810|Čistá mzda|16 405"),
+                    QStringLiteral("Sociální pojištění|20 810||1 353"),
+                    QStringLiteral("Zdravotní pojištění|20 810||937")});
+}
+
 class DovolenaPresSvatekTest : public DovolenaZeSeznamuTest
 {
 protected:

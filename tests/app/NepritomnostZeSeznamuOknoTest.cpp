@@ -12,6 +12,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/DatumInline.h"
+#include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprDlg.h"
 #include "forms/CUiKNeprMAT09Dlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
@@ -22,6 +23,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "ui/CUiVyberELDP09.h"
 #include "ui/DlgItem.h"
 #include "views/CUiPracNepView.h"
 #include "views/CUiSeznamyView.h"
@@ -32,6 +34,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <initializer_list>
 
@@ -422,5 +425,185 @@ TEST_F(NeplaceneZeSeznamuTest, UnpaidLeaveInsideASicknessTakesItsDaysOutOfThePay
     EXPECT_EQ(mzda(1000), 11870);
     EXPECT_EQ(nahrada(), 3969);
 }
+
+// An unexcused absence on Monday 8 and Tuesday 9 March 2010 (January and February closed):
+// the absence list leaves it out, so the clerk types item 2011 with its dates into "Náhrady a
+// dávky", and cuts the holiday for it as he chooses (Labour Code 262/2006 in its 2010 wording,
+// section 223 (2)): one day for each shift, item 2603 "Krácená dovolená" of 2 days in the wage
+// list. March pays 21 of its 23 shifts, 21 000 x 21 / 23 = 19 173.91, 19 174; the two shifts
+// are no missed shifts of section 223 (1), whose cut of a twelfth waits for 100, and of the
+// year's 20 days 18 are left.
+TEST_F(NeplaceneZeSeznamuTest, AnUnexcusedAbsenceCutsTheHolidayByTheDaysTheClerkChooses)
+{
+    otevritPracovnika(QStringLiteral("Absolon"));
+    ASSERT_TRUE(
+        vlozitKodem(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("2011"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKNeprDlg*>(w))
+                return false;
+            urednik::psat(w, CUiKNeprDlg::kIdOd, QStringLiteral("8.3.2010"));
+            urednik::psat(w, CUiKNeprDlg::kIdDo, QStringLiteral("9.3.2010"));
+            m_ruce->stisknout(urednik::tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    EXPECT_EQ(mzda(1000), 19174);
+    ASSERT_TRUE(vlozitKodem(ukazat(CUiSeznamyView::kMzdy), QStringLiteral("2603"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        urednik::psat(w, CUiKMzdaDlg::kIdDny, QStringLiteral("2"));
+        m_ruce->stisknout(urednik::tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    urednik::listekObsahuje(okno(), {QStringLiteral("Nemoc||Zbývá z nároku|18 dnů")});
+}
+
+class MaterskaPresRokTest : public NepritomnostZeSeznamuTest
+{
+protected:
+    MaterskaPresRokTest() : NepritomnostZeSeznamuTest(6) {}
+};
+
+// A maternity leave from Thursday 15 July 2010 to Wednesday 26 January 2011 (196 days, the
+// child born on 26 August 2010) typed into the absence list in July (January to June closed),
+// item 2350 inserted with the certificate's number, the months to December closed; in January
+// 2011 the pension record sheets of 2010 are made. By hand, by the rules of 2010:
+// - July: 22 weekdays, 5 and 6 July public holidays inside the monthly salary's fund; the leave
+//   takes 15, 16, 19 to 23 and 26 to 30 July, 12 shifts, so the salary pays 10 of 22:
+//   21 000 x 10 / 22 = 9 545.45, 9 545. Social 6.5 % = 620.43, 621. Health 13.5 % = 1 288.58,
+//   1 289, a third of it 430 the employee's; the state pays for the days of the maternity
+//   benefit (Act 48/1997, section 7), so only 1 to 14 July owe the minimum base, 8 000 x
+//   14 / 31 = 3 612.90, which the pay exceeds: no top-up. The tax base 9 545 + 25 % 2 387
+//   (2 386.25) + 1 289 - 430 = 859: 12 791, up to 12 800, 15 % = 1 920, which the basic
+//   relief of 2 070 takes away. Net 9 545 - 621 - 430 = 8 494.
+// - August: no pay, no premium, the state insuring the whole month.
+// - The year's holiday: January to July's 14 days worked exceed 60 and the leave counts as
+//   work (Labour Code 262/2006, section 216 (2)): the 20 days whole, none taken, carried into
+//   2011.
+// - The record sheet of 2010 ("Výběr sestav" → "Roční", as its dialog offers it): insured from
+//   Monday 4 January, the first working day, to 31 December; the maternity benefit before the
+//   birth is the excluded period, 15 to 31 July and 1 to 25 August, 17 + 25 = 42 days; the
+//   months wholly after the birth without a base, September to December (30 + 31 + 30 + 31 =
+//   122 days), are left to the administration, so the line counts 4 January to 31 December,
+//   362 days, less 122: 240; the base 6 x 21 000 + 9 545 = 135 545.
+TEST_F(MaterskaPresRokTest, TheMaternityAcrossTheYearsEndIsPaidInsuredAndRecorded)
+{
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(7, 2010));
+    m_porod = QStringLiteral("26.8.2010");
+    zadatInterval(QStringLiteral("Mateřská dovolená - Peněžitá pomoc v mateřství - 187/2006 Sb."),
+                  QStringLiteral("15.7.2010"), QStringLiteral("26.1.2011"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        vlozitKodem(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("2350"), [&](QWidget* w) {
+            auto* dlg = dynamic_cast<CUiKNeprMAT09Dlg*>(w);
+            if (!dlg)
+                return false;
+            urednik::psat(dlg, CUiKNeprMAT09Dlg::kIdDoklad, QStringLiteral("1112223"));
+            m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    urednik::listekObsahuje(okno(), {QStringLiteral("Základní plat|21 000|80:00|9 545"),
+                                     QStringLiteral("Hrubá mzda|9 545|Čistá mzda|8 494"),
+                                     QStringLiteral("Sociální pojištění|9 545||621"),
+                                     QStringLiteral("Zdravotní pojištění|9 545||430"),
+                                     QStringLiteral("Nemoc||Zbývá z nároku|20 dnů")});
+
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    otevritPracovnika(QStringLiteral("Absolon"));
+    const QStringList srpen = urednik::radkyListku(okno());
+    EXPECT_TRUE(srpen.filter(QStringLiteral("pojištění|")).isEmpty())
+        << srpen.join(u'\n').toStdString();
+    EXPECT_TRUE(srpen.contains(QStringLiteral("Nemoc||Zbývá z nároku|20 dnů")))
+        << srpen.join(u'\n').toStdString();
+    for (int mesic = 8; mesic <= 12; ++mesic)
+        ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << mesic;
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2011));
+
+    const QStringList strany = vytvoritAExportovat(
+        84, {[](QWidget* w) {
+            ASSERT_NE(qobject_cast<CUiVyberELDP09*>(w), nullptr);
+            QTest::mouseClick(urednik::tlacitko(w, CUiVyberELDP09::kIdcOk), Qt::LeftButton);
+        }},
+        44147);
+    const QStringList absolon = strany.filter(QStringLiteral("Absolon Adam"));
+    ASSERT_EQ(absolon.size(), 1) << strany.join(u'\n').toStdString();
+    EXPECT_TRUE(absolon.front().contains(QStringLiteral("4.1. - 31.12. 240 42 135 545")))
+        << absolon.front().toStdString();
+}
+
+// A long absence of Monday 1 February to Friday 30 July 2010 typed into the absence list in
+// February (January closed), its item inserted in "Náhrady a dávky" and the months to July
+// closed; August's pay slip shows what is left of the year's 20 days (Labour Code 262/2006 in
+// its 2010 wording). The absence takes February's 20 shifts, March's 23, April's 21 (Easter
+// Monday 5 April a public holiday), May's 21 (1 and 8 May are Saturdays), June's 22 and
+// July's 20 (5 and 6 July public holidays): 127 shifts. Section 223 (1) takes a twelfth for
+// the first 100 missed shifts and one more for each further 21: 2 twelfths, 20 x 10 / 12 =
+// 16.67, to the nearest half day 16.5. He worked January's 21 days and works from August, over
+// the 60 days that earn the whole year's holiday (section 212 (1)). Maternity leave counts as work
+// for the holiday (section 216 (2)), so it leaves the 20 days whole, as do an injury at work
+// and the father's parental leave while the mother could be on maternity leave; an ordinary
+// sickness and the parental leave after the maternity leave do not, and cut like the unpaid
+// leave.
+struct DlouhaNepritomnost
+{
+    const char* nazev;  // the interval's kind in the absence list
+    const char* kod;    // the month's item in "Náhrady a dávky"
+    const char* doklad; // the certificate's number, none when empty
+    const char* porod;  // the child's birth date, none when empty
+    const char* zbyva;  // what August's slip leaves of the holiday
+};
+
+class DlouhaNepritomnostTest : public NepritomnostZeSeznamuTest,
+                               public ::testing::WithParamInterface<DlouhaNepritomnost>
+{
+protected:
+    DlouhaNepritomnostTest() : NepritomnostZeSeznamuTest(1) {}
+};
+
+TEST_P(DlouhaNepritomnostTest, TheYearsHolidayIsCutForTheShiftsMissed)
+{
+    const DlouhaNepritomnost& p = GetParam();
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
+    m_porod = QString::fromUtf8(p.porod);
+    zadatInterval(QString::fromUtf8(p.nazev), QStringLiteral("1.2.2010"),
+                  QStringLiteral("30.7.2010"));
+    ASSERT_FALSE(HasFatalFailure());
+    CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
+    ASSERT_NE(nahrady, nullptr);
+    ASSERT_TRUE(vlozitKodem(nahrady, QString::fromUtf8(p.kod), [&](QWidget* w) {
+        // The item's own form, whichever kind the code opens.
+        auto* dlg = dynamic_cast<CUiXKontrolaDlg*>(w);
+        if (!dlg || !GetDlgItem(dlg, CUiKNeprDlg::kIdOd))
+            return false;
+        if (*p.doklad != 0)
+            urednik::psat(dlg, CUiKNeprDlg::kIdDoklad, QString::fromUtf8(p.doklad));
+        m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // The whole of February is the absence's: no salary.
+    EXPECT_EQ(mzda(1000), 0);
+
+    for (int mesic = 2; mesic <= 7; ++mesic)
+        ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << mesic;
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(8, 2010));
+    otevritPracovnika(QStringLiteral("Absolon"));
+    EXPECT_EQ(mzda(1000), 2100000 / 100);
+    urednik::listekObsahuje(
+        okno(), {QStringLiteral("Nemoc||Zbývá z nároku|%1").arg(QString::fromUtf8(p.zbyva))});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Druhy, DlouhaNepritomnostTest,
+    ::testing::Values(
+        DlouhaNepritomnost{"Omluvené pracovní volno bez náhrady", "2010", "", "", "16,5 dne"},
+        DlouhaNepritomnost{"Nemoc - 187/2006", "2300", "1234567", "", "16,5 dne"},
+        DlouhaNepritomnost{"Mateřská dovolená - Peněžitá pomoc v mateřství - 187/2006 Sb.", "2350",
+                           "1112223", "1.3.2010", "20 dnů"},
+        DlouhaNepritomnost{"Rodičovská dovolená - rodičovský příspěvek", "2500", "", "",
+                           "16,5 dne"},
+        DlouhaNepritomnost{"Pracovní úraz - 187/2006", "2302", "1234568", "", "20 dnů"},
+        DlouhaNepritomnost{"Rodičovská dovolená otce - po dobu Mateřské dovolené", "2504", "", "",
+                           "20 dnů"}));
 
 } // namespace
