@@ -209,6 +209,46 @@ TEST_F(ZmenaUvazkuTest, ASalaryRaisedFromTheSixteenthIsPaidByTheShiftsOfEachPart
               QStringLiteral("Hrubá mzda|21 905|Čistá mzda|17 155")});
 }
 
+// The same raise on a component the clerk has ticked as a base of overtime, and 10 hours of
+// overtime typed as "Práce přesčas", which is paid at what the month's salary pays for an hour
+// of its fund (Labour Code § 114 (1): the wage achieved): the two parts, 10 476.19 + 11 428.57
+// = 21 904.76, over the 168 h of January, 10 h x 21 904.76 / 168 = 1 303.85 -> 1 304; not at
+// the two monthly rates added, 44 000 / 168 h x 10 h = 2 619, as if he drew both all month.
+// Gross 10 476 + 11 429 + 1 304 = 23 209; social 6.5 % = 1 508.59 -> 1 509; health 13.5 %
+// = 3 133.22 -> 3 134, his third 1 044.67 -> 1 045, the employer 2 089; the employer's social
+// 25 % = 5 802.25 -> 5 803. The advance from 23 209 + 5 803 + 2 089 = 31 101, in whole
+// hundreds up 31 200, 15 % = 4 680, less 2 070: 2 610. Net 23 209 - 1 509 - 1 045 - 2 610
+// = 18 045.
+TEST_F(ZmenaUvazkuTest, OvertimeInTheMonthOfARaiseIsPaidAtTheMonthsSalaryPerHour)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorak, false));
+    const quint16 kod = urednik::zalozitSlozku(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), 1,
+                                               QStringLiteral("Plat od data"),
+                                               QStringLiteral("Plat od data"), 34, 0x100);
+    ASSERT_NE(kod, 0);
+    ASSERT_NO_FATAL_FAILURE(otevrit(kDvorak.prijmeni));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitCastMesice(kod, QStringLiteral("20000"), QStringLiteral("1"), QStringLiteral("15")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitCastMesice(kod, QStringLiteral("24000"), QStringLiteral("16"), QStringLiteral("31")));
+    EXPECT_TRUE(urednik::vlozitKodem(*m_ruce, okno(), urednik::ukazat(okno(), 44140),
+                                     QStringLiteral("1005"), [&](QWidget* w) {
+                                         if (!dynamic_cast<CUiKMzdaDlg*>(w))
+                                             return false;
+                                         psat(w, CUiKMzdaDlg::kIdHodiny, QStringLiteral("10:00"));
+                                         m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+                                         return true;
+                                     }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    obsahuje(urednik::radkyListku(okno()), {QStringLiteral("Práce přesčas||10:00|1 304"),
+                                            QStringLiteral("Daň zálohová|31 101||4 680"),
+                                            QStringLiteral("Sražená záloha|||2 610"),
+                                            QStringLiteral("Sociální pojištění|23 209||1 509"),
+                                            QStringLiteral("Zdravotní pojištění|23 209||1 045"),
+                                            QStringLiteral("Hrubá mzda|23 209|Čistá mzda|18 045")});
+}
+
 // The same change, and in April 2010 a sickness from Monday 12 to Friday 23 April, typed into
 // the absence list by its code 2300. His shifts are the half-time 4 h. The employer's
 // compensation: the waiting days 12 to 14 April unpaid, then to day 14 of the sickness, of 15
