@@ -153,6 +153,14 @@ class HodinovyTest : public PriplatkyTest
 protected:
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s, 1, 0, 2400, 1); }
 
+    // Adam Absolon opened in the main window made large enough for the lists' columns.
+    void otevritAbsolona()
+    {
+        okno()->resize(1280, 1000);
+        okno()->activateWindow();
+        otevritPracovnika(QStringLiteral("Absolon"));
+    }
+
     // The hours worked at 120 Kč typed into the open employee's wage list.
     void hodinovaMzda(const QString& hodin)
     {
@@ -160,15 +168,16 @@ protected:
                                             {CUiKMzdaDlg::kIdHodiny, hodin}});
     }
 
-    // The compensation of the code typed into the absence list, for the day when given.
-    void nahrada(const QString& kod, const QString& den)
+    // The compensation of the code typed into the absence list, for the day when given (to the
+    // last day `doDne` when given too).
+    void nahrada(const QString& kod, const QString& den, const QString& doDne = QString())
     {
         vlozit(ukazat(CUiSeznamyView::kNahrady), kod, [&](QWidget* w) {
             if (!dynamic_cast<CUiKNeprDlg*>(w))
                 return false;
             if (!den.isEmpty()) {
                 psat(w, CUiKNeprDlg::kIdOd, den);
-                psat(w, CUiKNeprDlg::kIdDo, den);
+                psat(w, CUiKNeprDlg::kIdDo, doDne.isEmpty() ? den : doDne);
             }
             m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
             return true;
@@ -229,9 +238,7 @@ TEST_P(HodinovaMzdaTest, TheCompensationTakesThePercentageTheFirmsPageShows)
 // + 720 = 18 820, over the hours worked, 160 + 11 = 171 h: 110.058 -> 110.06 Kč/h.
 TEST_F(HodinovyTest, ARateRaisedMidMonthPaysEachHalfAtItsRateAndOneAverage)
 {
-    okno()->resize(1280, 1000);
-    okno()->activateWindow();
-    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(otevritAbsolona());
     const auto hodiny = CUiKMzdaDlg::kIdHodiny;
     const auto sazba = CUiKMzdaDlg::kIdHodnota;
     for (const auto& [kod, kc, hod] : {std::tuple{"1200", "100", "80:00"},
@@ -267,9 +274,7 @@ TEST_F(HodinovyTest, ARateRaisedMidMonthPaysEachHalfAtItsRateAndOneAverage)
 // the holiday is due for a day he worked (§ 115 (3)), and none is typed.
 TEST_F(HodinovyTest, WorkOnAHolidayAndASaturdayCountsInTheAverageItPays)
 {
-    okno()->resize(1280, 1000);
-    okno()->activateWindow();
-    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(otevritAbsolona());
     const auto hodiny = CUiKMzdaDlg::kIdHodiny;
     const auto sazba = CUiKMzdaDlg::kIdHodnota;
     const auto procento = CUiKMzdaDlg::kIdProcento;
@@ -305,19 +310,10 @@ TEST_F(HodinovyTest, WorkOnAHolidayAndASaturdayCountsInTheAverageItPays)
 // = 120.00 Kč/h, which prices an obstacle of Thursday 1 April, 120.00 x 8 h x 60 % = 576.
 TEST_F(HodinovyTest, HoursBelowTheFundWithAnObstacleLeaveTheNextAverageAtTheRate)
 {
-    okno()->resize(1280, 1000);
-    okno()->activateWindow();
-    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(otevritAbsolona());
     ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QStringLiteral("144:00")));
-    vlozit(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("2007"), [&](QWidget* w) {
-        if (!dynamic_cast<CUiKNeprDlg*>(w))
-            return false;
-        psat(w, CUiKNeprDlg::kIdOd, QStringLiteral("4.1.2010"));
-        psat(w, CUiKNeprDlg::kIdDo, QStringLiteral("5.1.2010"));
-        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-        return true;
-    });
-    ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        nahrada(QStringLiteral("2007"), QStringLiteral("4.1.2010"), QStringLiteral("5.1.2010")));
     EXPECT_EQ(nahradaKc(QStringLiteral("Překážka ze strany organizace")), 1152);
     // Gross 17 280 + 1 152 = 18 432; premiums 6.5 % = 1 198.08 -> 1 199 and 4.5 % = 829.44
     // -> 830; tax base 18 432 x 1.34 = 24 698.88 -> 24 700, 15 % = 3 705 less 2 070 = 1 635;
@@ -359,9 +355,7 @@ protected:
 // side of Monday 1 February: 120.00 x 8 h x 60 % = 576.
 TEST_F(StaryPomerTest, AnOlderRelationsFirstQuarterTakesTheProbableEarnings)
 {
-    okno()->resize(1280, 1000);
-    okno()->activateWindow();
-    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(otevritAbsolona());
     ASSERT_EQ(stroj().GetPomer(1)->praczac.GetYear(), 2005);
     const auto hodiny = CUiKMzdaDlg::kIdHodiny;
     ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QStringLiteral("160:00")));
