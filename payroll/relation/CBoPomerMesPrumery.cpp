@@ -608,9 +608,10 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const 
         if (IsDatumInObdobi(posledni, obdobi))
             posledni = prumeryPosledniDen(obdobi.GetPrev());
         SumyPrumeru s = SumPrumerRadky(prvni, posledni, volby.vlastni);
-        if (s.rozhodMinut <= 0 && s.uvazekMinut <= 0 && obdobi.rok >= 2007) {
-            // No month of the reference period is kept for the relation, which is older than
-            // its processing here: the probable earnings are the month's own, as for a
+        if (s.rozhodMinut <= 0 && s.uvazekMinut <= 0 && obdobi.rok >= 2007 &&
+            prumeryPlatne(m_pomer->evidzac) && posledni < m_pomer->evidzac) {
+            // The reference period lies before the relation's processing here, which keeps
+            // none of its months: the probable earnings are the month's own, as for a
             // relation begun in the month, rather than an average of nothing.
             zMesice();
         } else if (s.rozhodMinut > 0) {
