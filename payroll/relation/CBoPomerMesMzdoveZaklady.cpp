@@ -149,7 +149,8 @@ qint64 mzdZaklPrescasPolozky(const CBoPomerMes& mes, const CBoSlozkyStav& slozky
         return 0;
     const qint64 zaklad = slozky.GetZakladHodnota(m, 0x100, pomer);
     const int vypocet = slozky.GetVypocet(m.kod);
-    if (vypocet != Vypocet::KCS_MESINT && vypocet != Vypocet::KCS_ROKINT)
+    const bool castMesice = (quint32(m.pocjed) >> 16) != 0; // its first or last day typed
+    if (!castMesice || (vypocet != Vypocet::KCS_MESINT && vypocet != Vypocet::KCS_ROKINT))
         return zaklad;
     qint32 fond = 0;
     mes.GetOdpracovano(nullptr, &fond, nullptr, nullptr, nullptr, nullptr);
