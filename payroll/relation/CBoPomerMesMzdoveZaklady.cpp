@@ -6,6 +6,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "common/Money.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -138,12 +139,32 @@ qint32 mzdZaklDalsiPlat(const CBoPomerMes& mes, const CBoSlozkyStav& slozky, boo
     });
 }
 
+// The overtime base of an item: a monthly or annual amount paid for the days of its validity
+// enters by the share of the month's fund those days hold, as the item itself is paid, so that
+// the two parts of a salary raised within the month add up to one month's salary.
+qint64 mzdZaklPrescasPolozky(const CBoPomerMes& mes, const CBoSlozkyStav& slozky, const CBoMzdaS& m,
+                             double pomer)
+{
+    if (!(slozky.GetInfSumace(m.kod) & 0x100))
+        return 0;
+    const qint64 zaklad = slozky.GetZakladHodnota(m, 0x100, pomer);
+    const int vypocet = slozky.GetVypocet(m.kod);
+    const bool castMesice = (quint32(m.pocjed) >> 16) != 0; // its first or last day typed
+    if (!castMesice || (vypocet != Vypocet::KCS_MESINT && vypocet != Vypocet::KCS_ROKINT))
+        return zaklad;
+    qint32 fond = 0;
+    mes.GetOdpracovano(nullptr, &fond, nullptr, nullptr, nullptr, nullptr);
+    if (fond <= 0)
+        return zaklad;
+    return qint64(DeleniZaokr(zaklad * mes.SumaMinutPolozky(m), fond));
+}
+
 } // namespace
 
 qint32 CBoPomerMes::ZakladPrescas(const CBoSlozkyStav& slozky, const CAoObdobi&, double pomer) const
 {
     return mzdZaklPodleUvazku(*this, [&](const CBoMzdaS& m) -> qint64 {
-        return (slozky.GetInfSumace(m.kod) & 0x100) ? slozky.GetZakladHodnota(m, 0x100, pomer) : 0;
+        return mzdZaklPrescasPolozky(*this, slozky, m, pomer);
     });
 }
 
@@ -160,7 +181,7 @@ qint32 CBoPomerMes::ZakladPrescas2003(const CBoSlozkyStav& slozky, const CAoObdo
         const bool podskupina8 = (m.kod % 1000) / 100 == 8;
         if (podskupina8 ? !zastupitel : !mzdZaklPodskupina(odmenovani, m.kod))
             return 0;
-        return (slozky.GetInfSumace(m.kod) & 0x100) ? slozky.GetZakladHodnota(m, 0x100, pomer) : 0;
+        return mzdZaklPrescasPolozky(*this, slozky, m, pomer);
     });
 }
 

@@ -576,9 +576,9 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const 
     bool minimum = false;
     const CBoMzdaS* prevzata =
         obdobi.mesic % 3 != 1 ? prumeryPrevzeti(m_pMzda6002Pred, prvni, posledni) : nullptr;
-    if (prevzata) {
-        prumeryPrevezmi(*prevzata, vypocet, vydelek, pripocty, delitel, dny, priznaky);
-    } else if (IsDatumInObdobi(prvni, obdobi)) {
+    // The month's own figures: the probable earnings of a relation whose reference period
+    // begins in the month.
+    auto zMesice = [&] {
         const SumyPrumeru s = GetPrumerMesic(obdobi, prvni, posledni);
         dny = s.odpracDny;
         const PravdepodobnyMesic p = GetPravdepodobnyMesic(obdobi, s);
@@ -599,11 +599,22 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const 
             vypocet = delitel > 0 ? prumeryPodil(double(vydelek), delitel) : 0;
         }
         minimum = delitel != 0;
+    };
+    if (prevzata) {
+        prumeryPrevezmi(*prevzata, vypocet, vydelek, pripocty, delitel, dny, priznaky);
+    } else if (IsDatumInObdobi(prvni, obdobi)) {
+        zMesice();
     } else {
         if (IsDatumInObdobi(posledni, obdobi))
             posledni = prumeryPosledniDen(obdobi.GetPrev());
         SumyPrumeru s = SumPrumerRadky(prvni, posledni, volby.vlastni);
-        if (s.rozhodMinut > 0) {
+        if (s.rozhodMinut <= 0 && s.uvazekMinut <= 0 && obdobi.rok >= 2007 &&
+            prumeryPlatne(m_pomer->evidzac) && posledni < m_pomer->evidzac) {
+            // The reference period lies before the relation's processing here, which keeps
+            // none of its months: the probable earnings are the month's own, as for a
+            // relation begun in the month, rather than an average of nothing.
+            zMesice();
+        } else if (s.rozhodMinut > 0) {
             pripocty = prumeryPripocty(s);
             vydelek = s.vydelek;
             delitel = s.rozhodMinut;

@@ -9,15 +9,19 @@
 #include "UrednikVstup.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "forms/CBoKXPomerWiz.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprDlg.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "platform/COleDateTime.h"
 #include "views/CUiSeznamyView.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -60,6 +64,16 @@ protected:
     {
         const QStringList seznam = radky(ukazat(CUiSeznamyView::kMzdy));
         return kc(bunka(seznam, nazev, 4));
+    }
+
+    // The amount columns of every row of the wage list of the component's name, in its order.
+    QList<int> castky(const QString& nazev)
+    {
+        QList<int> vysledek;
+        for (const QString& radek : radky(ukazat(CUiSeznamyView::kMzdy)))
+            if (radek.section(u'|', 0, 0) == nazev)
+                vysledek << kc(radek.section(u'|', 4, 4));
+        return vysledek;
     }
 
     // The net wage of the row "Částka k výplatě" of the deduction list.
@@ -139,6 +153,14 @@ class HodinovyTest : public PriplatkyTest
 protected:
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s, 1, 0, 2400, 1); }
 
+    // Adam Absolon opened in the main window made large enough for the lists' columns.
+    void otevritAbsolona()
+    {
+        okno()->resize(1280, 1000);
+        okno()->activateWindow();
+        otevritPracovnika(QStringLiteral("Absolon"));
+    }
+
     // The hours worked at 120 Kč typed into the open employee's wage list.
     void hodinovaMzda(const QString& hodin)
     {
@@ -146,15 +168,16 @@ protected:
                                             {CUiKMzdaDlg::kIdHodiny, hodin}});
     }
 
-    // The compensation of the code typed into the absence list, for the day when given.
-    void nahrada(const QString& kod, const QString& den)
+    // The compensation of the code typed into the absence list, for the day when given (to the
+    // last day `doDne` when given too).
+    void nahrada(const QString& kod, const QString& den, const QString& doDne = QString())
     {
         vlozit(ukazat(CUiSeznamyView::kNahrady), kod, [&](QWidget* w) {
             if (!dynamic_cast<CUiKNeprDlg*>(w))
                 return false;
             if (!den.isEmpty()) {
                 psat(w, CUiKNeprDlg::kIdOd, den);
-                psat(w, CUiKNeprDlg::kIdDo, den);
+                psat(w, CUiKNeprDlg::kIdDo, doDne.isEmpty() ? den : doDne);
             }
             m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
             return true;
@@ -205,6 +228,156 @@ TEST_P(HodinovaMzdaTest, TheCompensationTakesThePercentageTheFirmsPageShows)
     EXPECT_EQ(nahradaKc(QString::fromUtf8(n.nazev)), n.castka)
         << radky(ukazat(CUiSeznamyView::kNahrady)).join(u'\n').toStdString();
     EXPECT_EQ(cista(), n.cista);
+}
+
+// The rate raised from 100 to 120 Kč an hour from Saturday 16 January: the clerk types the
+// hours of each half at its rate, the 80 hours of the ten working days 4-15 January and the 80
+// of 18-29 January, and the overtime of each half at its rate, 5 hours before and 6 after. The
+// overtime supplement of 25 % is priced from one average of the month (Labour Code § 114 (1)),
+// the month's own for a relation begun this month: the wage of the hours, 8 000 + 9 600 + 500
+// + 720 = 18 820, over the hours worked, 160 + 11 = 171 h: 110.058 -> 110.06 Kč/h.
+TEST_F(HodinovyTest, ARateRaisedMidMonthPaysEachHalfAtItsRateAndOneAverage)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritAbsolona());
+    const auto hodiny = CUiKMzdaDlg::kIdHodiny;
+    const auto sazba = CUiKMzdaDlg::kIdHodnota;
+    for (const auto& [kod, kc, hod] : {std::tuple{"1200", "100", "80:00"},
+                                       {"1200", "120", "80:00"},
+                                       {"1300", "100", "5:00"},
+                                       {"1300", "120", "6:00"}})
+        ASSERT_NO_FATAL_FAILURE(
+            vlozitMzdu(QString::fromLatin1(kod),
+                       {{sazba, QString::fromLatin1(kc)}, {hodiny, QString::fromLatin1(hod)}}));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(QStringLiteral("1504"), {{hodiny, QStringLiteral("11:00")},
+                                            {CUiKMzdaDlg::kIdProcento, QStringLiteral("25")}}));
+    // 100 x 80 = 8 000 and 120 x 80 = 9 600; 100 x 5 = 500 and 120 x 6 = 720.
+    EXPECT_EQ(castky(QStringLiteral("Mzda časová, jednicová")), (QList<int>{8000, 9600}));
+    EXPECT_EQ(castky(QStringLiteral("Práce přesčas, časová, jednicová")), (QList<int>{500, 720}));
+    const CBoMzdaS* prumer = stroj().GetPracMes()->FindPomer(1)->FindPolozka(0, 6002, 1);
+    ASSERT_NE(prumer, nullptr);
+    EXPECT_EQ(prumer->sazba, 11006);
+    // 110.06 x 11 h x 25 % = 302.665 -> 303.
+    EXPECT_EQ(castka(QStringLiteral("Příplatek za práci přesčas")), 303);
+    // Gross 17 600 + 1 220 + 303 = 19 123; premiums 6.5 % = 1 242.995 -> 1 243 and 4.5 %
+    // = 860.535 -> 861; tax base 19 123 x 1.34 = 25 624.82 -> 25 700, 15 % = 3 855 less 2 070
+    // = 1 785; net 19 123 - 1 243 - 861 - 1 785 = 15 234.
+    EXPECT_EQ(cista(), 15234);
+}
+
+// Work on the public holiday of Friday 1 January, his rostered day, and on Saturday 9 January
+// as overtime, 8 hours each at 120 Kč: 168 hours of time wage (the 160 of the other working
+// days and the holiday's 8, all worked) and 8 of overtime. The holiday's supplement of 100 %
+// instead of time off (Labour Code § 115 (1)), the overtime supplement of 25 % (§ 114 (1)) and
+// the clerk's own weekend supplement of 10 % are priced from the month's average: the hours
+// worked count the holiday's, (20 160 + 960) / (168 + 8) h = 120.00 Kč/h. No compensation of
+// the holiday is due for a day he worked (§ 115 (3)), and none is typed.
+TEST_F(HodinovyTest, WorkOnAHolidayAndASaturdayCountsInTheAverageItPays)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritAbsolona());
+    const auto hodiny = CUiKMzdaDlg::kIdHodiny;
+    const auto sazba = CUiKMzdaDlg::kIdHodnota;
+    const auto procento = CUiKMzdaDlg::kIdProcento;
+    ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QStringLiteral("168:00")));
+    ASSERT_NO_FATAL_FAILURE(vlozitMzdu(QStringLiteral("1300"), {{sazba, QStringLiteral("120")},
+                                                                {hodiny, QStringLiteral("8:00")}}));
+    for (const auto& [kod, proc] : {std::pair{"1504", "25"}, {"1500", "100"}, {"1501", "10"}})
+        ASSERT_NO_FATAL_FAILURE(
+            vlozitMzdu(QString::fromLatin1(kod),
+                       {{hodiny, QStringLiteral("8:00")}, {procento, QString::fromLatin1(proc)}}));
+    const CBoMzdaS* prumer = stroj().GetPracMes()->FindPomer(1)->FindPolozka(0, 6002, 1);
+    ASSERT_NE(prumer, nullptr);
+    EXPECT_EQ(prumer->sazba, 12000);
+    // 120 x 168 = 20 160; 120 x 8 = 960; 120.00 x 8 h x 25 % = 240, x 100 % = 960, x 10 % = 96.
+    EXPECT_EQ(castka(QStringLiteral("Mzda časová, jednicová")), 20160);
+    EXPECT_EQ(castka(QStringLiteral("Práce přesčas, časová, jednicová")), 960);
+    EXPECT_EQ(castka(QStringLiteral("Příplatek za práci přesčas")), 240);
+    EXPECT_EQ(castka(QStringLiteral("Příplatek zvýhodnění práce ve svátek")), 960);
+    EXPECT_EQ(castka(QStringLiteral("Příplatek zvýhodnění práce o sob. a neděl.")), 96);
+    EXPECT_FALSE(radky(ukazat(CUiSeznamyView::kNahrady)).join(u'\n').contains(u"Náhrada svátku"));
+    // Gross 20 160 + 960 + 240 + 960 + 96 = 22 416; premiums 6.5 % = 1 457.04 -> 1 458 and
+    // 4.5 % = 1 008.72 -> 1 009; tax base 22 416 x 1.34 = 30 037.44 -> 30 100, 15 % = 4 515
+    // less 2 070 = 2 445; net 22 416 - 1 458 - 1 009 - 2 445 = 17 504.
+    EXPECT_EQ(cista(), 17504);
+}
+
+// Sent home by the employer on Monday 4 and Tuesday 5 January: the clerk types the 144 hours
+// he worked, 16 below the 160 of January's working days, and the obstacle on the employer's
+// side over both days in the absence list. It is paid at the percentage the firm's page shows
+// for 2010, 60 % on a page never saved: 120.00 x 16 h x 60 % = 1 152. Neither the
+// compensation nor the hours he did not work enter the next quarter's average (Labour Code
+// § 351-356): January 144 h at 120 Kč, February 160 h and March 184 h, 58 560 / 488 h
+// = 120.00 Kč/h, which prices an obstacle of Thursday 1 April, 120.00 x 8 h x 60 % = 576.
+TEST_F(HodinovyTest, HoursBelowTheFundWithAnObstacleLeaveTheNextAverageAtTheRate)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritAbsolona());
+    ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QStringLiteral("144:00")));
+    ASSERT_NO_FATAL_FAILURE(
+        nahrada(QStringLiteral("2007"), QStringLiteral("4.1.2010"), QStringLiteral("5.1.2010")));
+    EXPECT_EQ(nahradaKc(QStringLiteral("Překážka ze strany organizace")), 1152);
+    // Gross 17 280 + 1 152 = 18 432; premiums 6.5 % = 1 198.08 -> 1 199 and 4.5 % = 829.44
+    // -> 830; tax base 18 432 x 1.34 = 24 698.88 -> 24 700, 15 % = 3 705 less 2 070 = 1 635;
+    // net 18 432 - 1 199 - 830 - 1 635 = 14 768.
+    EXPECT_EQ(cista(), 14768);
+    ASSERT_NO_FATAL_FAILURE(uzavrit());
+    for (const char* hodin : {"160:00", "184:00"}) {
+        ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QString::fromLatin1(hodin)));
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(4, 2010));
+    ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QStringLiteral("160:00")));
+    ASSERT_NO_FATAL_FAILURE(nahrada(QStringLiteral("2007"), QStringLiteral("1.4.2010")));
+    EXPECT_EQ(nahradaKc(QStringLiteral("Překážka ze strany organizace")), 576);
+}
+
+// Adam Absolon has worked for the firm since 1 March 2005, the program keeping his relation
+// from January 2010 on, when the firm began its payroll here: the relation form gives the start
+// the clerk types.
+class StaryPomerTest : public HodinovyTest
+{
+protected:
+    void doplnitPomer(CBoMzdyStroj& s) override
+    {
+        CBoKXPomerWiz pomer(nullptr, 0, CAoParamKontextDDX({}, kontext()));
+        ASSERT_EQ(pomer.LoadPomer(s, s.GetPomer(1)), 0);
+        pomer.m_zacatek = COleDateTime(2005, 3, 1, 0, 0, 0);
+        ASSERT_EQ(pomer.Validate(0), 0);
+        ASSERT_EQ(pomer.Save(0), 0);
+        HodinovyTest::doplnitPomer(s);
+    }
+};
+
+// The quarter before January, the reference period of his average (Labour Code § 351-356),
+// lies before the months the program keeps, so the average is the probable earnings of the
+// month itself, as for a relation begun in it: 160 hours at 120 Kč and 8 of overtime,
+// (19 200 + 960) / 168 h = 120.00 Kč/h, not an average of nothing that paid no supplement.
+// February, in the same quarter, keeps January's average for an obstacle on the employer's
+// side of Monday 1 February: 120.00 x 8 h x 60 % = 576.
+TEST_F(StaryPomerTest, AnOlderRelationsFirstQuarterTakesTheProbableEarnings)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritAbsolona());
+    ASSERT_EQ(stroj().GetPomer(1)->praczac.GetYear(), 2005);
+    const auto hodiny = CUiKMzdaDlg::kIdHodiny;
+    ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QStringLiteral("160:00")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(QStringLiteral("1300"), {{CUiKMzdaDlg::kIdHodnota, QStringLiteral("120")},
+                                            {hodiny, QStringLiteral("8:00")}}));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(QStringLiteral("1504"), {{hodiny, QStringLiteral("8:00")},
+                                            {CUiKMzdaDlg::kIdProcento, QStringLiteral("25")}}));
+    const CBoMzdaS* prumer = stroj().GetPracMes()->FindPomer(1)->FindPolozka(0, 6002, 1);
+    ASSERT_NE(prumer, nullptr);
+    EXPECT_EQ(prumer->sazba, 12000);
+    // 120.00 x 8 h x 25 % = 240.
+    EXPECT_EQ(castka(QStringLiteral("Příplatek za práci přesčas")), 240);
+    // Gross 19 200 + 960 + 240 = 20 400; premiums 6.5 % = 1 326 and 4.5 % = 918; tax base
+    // 20 400 x 1.34 = 27 336 -> 27 400, 15 % = 4 110 less 2 070 = 2 040; net 20 400 - 1 326
+    // - 918 - 2 040 = 16 116.
+    EXPECT_EQ(cista(), 16116);
+    ASSERT_NO_FATAL_FAILURE(uzavrit());
+    ASSERT_NO_FATAL_FAILURE(hodinovaMzda(QStringLiteral("152:00")));
+    ASSERT_NO_FATAL_FAILURE(nahrada(QStringLiteral("2007"), QStringLiteral("1.2.2010")));
+    EXPECT_EQ(nahradaKc(QStringLiteral("Překážka ze strany organizace")), 576);
 }
 
 INSTANTIATE_TEST_SUITE_P(

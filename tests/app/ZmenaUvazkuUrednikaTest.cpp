@@ -87,6 +87,38 @@ protected:
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
+    // Pavel Dvořák entered at full time and his salary typed as two items of a new monthly
+    // component paid for the days of its validity, 20 000 for 1 to 15 January 2010 and 24 000
+    // from the 16th; the component enters the bases of the summation bits `sumace`.
+    void zvysitOdSestnacteho(quint32 sumace = 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorak, false));
+        const quint16 kod = urednik::zalozitSlozku(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()),
+                                                   1, QStringLiteral("Plat od data"),
+                                                   QStringLiteral("Plat od data"), 34, sumace);
+        ASSERT_NE(kod, 0);
+        ASSERT_NO_FATAL_FAILURE(otevrit(kDvorak.prijmeni));
+        ASSERT_NO_FATAL_FAILURE(vlozitCastMesice(kod, QStringLiteral("20000"), QStringLiteral("1"),
+                                                 QStringLiteral("15")));
+        ASSERT_NO_FATAL_FAILURE(vlozitCastMesice(kod, QStringLiteral("24000"), QStringLiteral("16"),
+                                                 QStringLiteral("31")));
+    }
+
+    // The hours of the code typed into the wage list of the open employee.
+    void vlozitHodiny(const QString& kod, const QString& hodiny)
+    {
+        EXPECT_TRUE(urednik::vlozitKodem(*m_ruce, okno(), urednik::ukazat(okno(), 44140), kod,
+                                         [&](QWidget* w) {
+                                             if (!dynamic_cast<CUiKMzdaDlg*>(w))
+                                                 return false;
+                                             psat(w, CUiKMzdaDlg::kIdHodiny, hodiny);
+                                             m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+                                             return true;
+                                         }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
     // Pavel Dvořák at full time on 20 000 a month from January 2010, January paid out, and from
     // February at half the full week.
     void polovinaOdUnora()
@@ -156,15 +188,7 @@ TEST_F(ZmenaUvazkuTest, HalfTimeFromTheNextMonthAndTheQuartersAverageAfterIt)
                                                         QStringLiteral("6.4.2010"),
                                                         QStringLiteral("6.4.2010")));
     m_ruce->zpravy.clear();
-    EXPECT_TRUE(urednik::vlozitKodem(*m_ruce, okno(), urednik::ukazat(okno(), 44140),
-                                     QStringLiteral("1007"), [&](QWidget* w) {
-                                         if (!dynamic_cast<CUiKMzdaDlg*>(w))
-                                             return false;
-                                         psat(w, CUiKMzdaDlg::kIdHodiny, QStringLiteral("6:00"));
-                                         m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-                                         return true;
-                                     }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(vlozitHodiny(QStringLiteral("1007"), QStringLiteral("6:00")));
     obsahuje(urednik::radkyListku(okno()),
              {QStringLiteral("Odpracováno|80:00|Prům. výdělek|120,48"),
               QStringLiteral("Základní plat|10 000|84:00|9 545"),
@@ -188,17 +212,7 @@ TEST_F(ZmenaUvazkuTest, HalfTimeFromTheNextMonthAndTheQuartersAverageAfterIt)
 // 2 340 = 17 155.
 TEST_F(ZmenaUvazkuTest, ASalaryRaisedFromTheSixteenthIsPaidByTheShiftsOfEachPart)
 {
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorak, false));
-    const quint16 kod =
-        urednik::zalozitSlozku(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), 1,
-                               QStringLiteral("Plat od data"), QStringLiteral("Plat od data"), 34);
-    ASSERT_NE(kod, 0);
-    ASSERT_NO_FATAL_FAILURE(otevrit(kDvorak.prijmeni));
-    ASSERT_NO_FATAL_FAILURE(
-        vlozitCastMesice(kod, QStringLiteral("20000"), QStringLiteral("1"), QStringLiteral("15")));
-    ASSERT_NO_FATAL_FAILURE(
-        vlozitCastMesice(kod, QStringLiteral("24000"), QStringLiteral("16"), QStringLiteral("31")));
+    ASSERT_NO_FATAL_FAILURE(zvysitOdSestnacteho());
     obsahuje(urednik::radkyListku(okno()),
              {QStringLiteral("Plat od data|20 000|1.-15. 1 88:00|10 476"),
               QStringLiteral("Plat od data|24 000|16.-31. 1 80:00|11 429"),
@@ -207,6 +221,28 @@ TEST_F(ZmenaUvazkuTest, ASalaryRaisedFromTheSixteenthIsPaidByTheShiftsOfEachPart
               QStringLiteral("Sociální pojištění|21 905||1 424"),
               QStringLiteral("Zdravotní pojištění|21 905||986"),
               QStringLiteral("Hrubá mzda|21 905|Čistá mzda|17 155")});
+}
+
+// The same raise on a component the clerk has ticked as a base of overtime, and 10 hours of
+// overtime typed as "Práce přesčas", which is paid at what the month's salary pays for an hour
+// of its fund (Labour Code § 114 (1): the wage achieved): the two parts, 10 476.19 + 11 428.57
+// = 21 904.76, over the 168 h of January, 10 h x 21 904.76 / 168 = 1 303.85 -> 1 304; not at
+// the two monthly rates added, 44 000 / 168 h x 10 h = 2 619, as if he drew both all month.
+// Gross 10 476 + 11 429 + 1 304 = 23 209; social 6.5 % = 1 508.59 -> 1 509; health 13.5 %
+// = 3 133.22 -> 3 134, his third 1 044.67 -> 1 045, the employer 2 089; the employer's social
+// 25 % = 5 802.25 -> 5 803. The advance from 23 209 + 5 803 + 2 089 = 31 101, in whole
+// hundreds up 31 200, 15 % = 4 680, less 2 070: 2 610. Net 23 209 - 1 509 - 1 045 - 2 610
+// = 18 045.
+TEST_F(ZmenaUvazkuTest, OvertimeInTheMonthOfARaiseIsPaidAtTheMonthsSalaryPerHour)
+{
+    ASSERT_NO_FATAL_FAILURE(zvysitOdSestnacteho(0x100));
+    ASSERT_NO_FATAL_FAILURE(vlozitHodiny(QStringLiteral("1005"), QStringLiteral("10:00")));
+    obsahuje(urednik::radkyListku(okno()), {QStringLiteral("Práce přesčas||10:00|1 304"),
+                                            QStringLiteral("Daň zálohová|31 101||4 680"),
+                                            QStringLiteral("Sražená záloha|||2 610"),
+                                            QStringLiteral("Sociální pojištění|23 209||1 509"),
+                                            QStringLiteral("Zdravotní pojištění|23 209||1 045"),
+                                            QStringLiteral("Hrubá mzda|23 209|Čistá mzda|18 045")});
 }
 
 // The same change, and in April 2010 a sickness from Monday 12 to Friday 23 April, typed into
