@@ -1,0 +1,91 @@
+// A bonus for the whole year on the clerk's road: "Pila" of three employees on 20 000 a month
+// from January 2010; in December the clerk types Adam Absolon's "Prémie za delší období" of
+// 12 000 into the wage list, counted over four quarters, and closes the year month by month.
+// December pays and taxes it whole; the average of the next quarter takes its first part.
+
+#include "UrednikRuce.h"
+#include "UrednikVstup.h"
+#include "UzavreneMesiceFixture.h"
+#include "common/CAoObdobi.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "payroll/core/CBoCasovyStav.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RocniOdmenaUrednikaTest : public UzavreneMesiceFixture
+{
+protected:
+    RocniOdmenaUrednikaTest() : UzavreneMesiceFixture(2010, 12) {}
+
+    // December 2010: the bonus of 12 000 (code 1711) typed into its item form with four
+    // quarters chosen in "Započítat:", then December's pay slip read as it stands.
+    void predUzavrenim(const CAoObdobi& mesic) override
+    {
+        if (!mesic.IsEqual(CAoObdobi(12, 2010)))
+            return;
+        nacistPracovnika(QStringLiteral("Absolon"));
+        CUiSeznamyView* mzdy = urednik::ukazat(okno(), CUiSeznamyView::kMzdy);
+        ASSERT_NE(mzdy, nullptr);
+        bool ctvrtleti = false;
+        EXPECT_TRUE(
+            urednik::vlozitKodem(*m_ruce, okno(), mzdy, QStringLiteral("1711"), [&](QWidget* w) {
+                if (!dynamic_cast<CUiKMzdaDlg*>(w))
+                    return false;
+                urednik::psat(w, CUiKMzdaDlg::kIdCastka, QStringLiteral("12000"));
+                ctvrtleti = urednik::vybratHodnotu(w, CUiKMzdaDlg::kIdCtvrtleti, 4);
+                m_ruce->stisknout(urednik::tlacitko(w, CUiXKontrolaDlg::kIdOk));
+                return true;
+            }));
+        EXPECT_TRUE(ctvrtleti);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        m_prosinec = urednik::radkyListku(okno());
+    }
+
+    static void obsahujeRadky(const QStringList& listek, const QStringList& ocekavane)
+    {
+        for (const QString& radek : ocekavane)
+            EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n"
+                                                << listek.join(u'\n').toStdString();
+    }
+
+    QStringList m_prosinec;
+};
+
+// December 2010 pays the bonus whole, taxed and insured in the month it is paid. By hand: gross
+// 20 000 + 12 000 = 32 000; social 6.5 % 2 080; health 13.5 % 4 320, the employee's third
+// 1 440; the super-gross 32 000 x 1.34 = 42 880, rounded up to whole hundreds 42 900, 15 %
+// 6 435, less the taxpayer's relief 2 070 = 4 365; net 32 000 - 2 080 - 1 440 - 4 365 = 24 115.
+//
+// January 2011 takes its average from the fourth quarter of 2010, to which the bonus's first
+// quarter is credited: 12 000 over four quarters, 12 000 - 3 x 3 000 = 3 000. The quarter's
+// weekdays: October 21 (28 October a holiday), November 22 (17 November), December 23 (24
+// December), 66 days, 528 hours of the agreed time; worked, without the three holidays, 63
+// days, 504 hours. The credited part is cut to the share of the agreed time worked: 3 000 x
+// 504 / 528 = 2 863.64. The average (3 x 20 000 + 2 863.64) / 504 h = 124.7294, 124.73 an hour
+// (without the bonus 60 000 / 504 = 119.05). A day's holiday on Monday 10 January 2011 is paid
+// 8 h x 124.73 = 997.84, 998.
+TEST_F(RocniOdmenaUrednikaTest, TheYearsBonusIsTaxedInDecemberAndCreditedToTheNextAverage)
+{
+    obsahujeRadky(m_prosinec,
+                  {QStringLiteral("Prémie za delší období|12 000|100,00 %do  4q|12 000"),
+                   QStringLiteral("Hrubá mzda|32 000|Čistá mzda|24 115"),
+                   QStringLiteral("Sociální pojištění|32 000||2 080"),
+                   QStringLiteral("Zdravotní pojištění|32 000||1 440"),
+                   QStringLiteral("Sražená záloha|||4 365")});
+
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
+    nacistPracovnika(QStringLiteral("Absolon"));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), QStringLiteral("10.1.2011"),
+                                                     QStringLiteral("10.1.2011")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    obsahujeRadky(urednik::radkyListku(okno()),
+                  {QStringLiteral("Odpracováno|160:00|Prům. výdělek|124,73"),
+                   QStringLiteral("Dovolená  1[d]|[10]|8:00|998")});
+}
+
+} // namespace
