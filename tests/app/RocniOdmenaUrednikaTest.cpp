@@ -23,7 +23,7 @@ protected:
     RocniOdmenaUrednikaTest() : UzavreneMesiceFixture(2010, 12) {}
 
     // December 2010: the bonus of 12 000 (code 1711) typed into its item form with four
-    // quarters chosen in "Započítat:", then December's pay slip read as it stands.
+    // quarters chosen in "Započítat:", then December's pay slip checked as worked below.
     void predUzavrenim(const CAoObdobi& mesic) override
     {
         if (!mesic.IsEqual(CAoObdobi(12, 2010)))
@@ -43,17 +43,16 @@ protected:
             }));
         EXPECT_TRUE(ctvrtleti);
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-        m_prosinec = urednik::radkyListku(okno());
+        m_prosinecPrecten = true;
+        urednik::listekObsahuje(
+            okno(), {QStringLiteral("Prémie za delší období|12 000|100,00 %do  4q|12 000"),
+                     QStringLiteral("Hrubá mzda|32 000|Čistá mzda|24 115"),
+                     QStringLiteral("Sociální pojištění|32 000||2 080"),
+                     QStringLiteral("Zdravotní pojištění|32 000||1 440"),
+                     QStringLiteral("Sražená záloha|||4 365")});
     }
 
-    static void obsahujeRadky(const QStringList& listek, const QStringList& ocekavane)
-    {
-        for (const QString& radek : ocekavane)
-            EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n"
-                                                << listek.join(u'\n').toStdString();
-    }
-
-    QStringList m_prosinec;
+    bool m_prosinecPrecten = false;
 };
 
 // December 2010 pays the bonus whole, taxed and insured in the month it is paid. By hand: gross
@@ -71,21 +70,14 @@ protected:
 // 8 h x 124.73 = 997.84, 998.
 TEST_F(RocniOdmenaUrednikaTest, TheYearsBonusIsTaxedInDecemberAndCreditedToTheNextAverage)
 {
-    obsahujeRadky(m_prosinec,
-                  {QStringLiteral("Prémie za delší období|12 000|100,00 %do  4q|12 000"),
-                   QStringLiteral("Hrubá mzda|32 000|Čistá mzda|24 115"),
-                   QStringLiteral("Sociální pojištění|32 000||2 080"),
-                   QStringLiteral("Zdravotní pojištění|32 000||1 440"),
-                   QStringLiteral("Sražená záloha|||4 365")});
-
+    ASSERT_TRUE(m_prosinecPrecten);
     ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
     nacistPracovnika(QStringLiteral("Absolon"));
     ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), QStringLiteral("10.1.2011"),
                                                      QStringLiteral("10.1.2011")));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    obsahujeRadky(urednik::radkyListku(okno()),
-                  {QStringLiteral("Odpracováno|160:00|Prům. výdělek|124,73"),
-                   QStringLiteral("Dovolená  1[d]|[10]|8:00|998")});
+    urednik::listekObsahuje(okno(), {QStringLiteral("Odpracováno|160:00|Prům. výdělek|124,73"),
+                                     QStringLiteral("Dovolená  1[d]|[10]|8:00|998")});
 }
 
 } // namespace

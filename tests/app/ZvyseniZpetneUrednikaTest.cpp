@@ -44,14 +44,6 @@ protected:
             Qt::Key_Return));
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
-
-    void obsahujeRadky(const QStringList& ocekavane)
-    {
-        const QStringList listek = urednik::radkyListku(okno());
-        for (const QString& radek : ocekavane)
-            EXPECT_TRUE(listek.contains(radek)) << radek.toStdString() << "\n"
-                                                << listek.join(u'\n').toStdString();
-    }
 };
 
 // By hand, 2010 (advance 15 % of the super-gross wage, 1.34 x gross, rounded up to whole
@@ -81,20 +73,20 @@ TEST_F(ZvyseniZpetneUrednikaTest, MarchPaysTheRaiseBackToJanuaryOnceAndTheAverag
     m_zpravy.clear();
 
     nacistPracovnika(QStringLiteral("Absolon"));
-    obsahujeRadky({QStringLiteral("Základní plat|22 000|184:00|22 000"),
-                   QStringLiteral("Prémie v Kč|2 000||2 000"),
-                   QStringLiteral("Sociální pojištění|24 000||1 560"),
-                   QStringLiteral("Zdravotní pojištění|24 000||1 080"),
-                   QStringLiteral("Sociální pojištění|Oprava|2/2010|130"),
-                   QStringLiteral("Zdravotní pojištění|Oprava|2/2010|90"),
-                   QStringLiteral("Daň zálohová|Oprava|2/2010|405"),
-                   QStringLiteral("Hotovost-Osobně|||19 975")});
+    urednik::listekObsahuje(okno(), {QStringLiteral("Základní plat|22 000|184:00|22 000"),
+                                     QStringLiteral("Prémie v Kč|2 000||2 000"),
+                                     QStringLiteral("Sociální pojištění|24 000||1 560"),
+                                     QStringLiteral("Zdravotní pojištění|24 000||1 080"),
+                                     QStringLiteral("Sociální pojištění|Oprava|2/2010|130"),
+                                     QStringLiteral("Zdravotní pojištění|Oprava|2/2010|90"),
+                                     QStringLiteral("Daň zálohová|Oprava|2/2010|405"),
+                                     QStringLiteral("Hotovost-Osobně|||19 975")});
 
     ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
     nacistPracovnika(QStringLiteral("Absolon"));
     ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), QStringLiteral("1.4.2010"),
                                                      QStringLiteral("1.4.2010")));
-    obsahujeRadky({QStringLiteral("Dovolená  1[d]|[1]|8:00|1 048")});
+    urednik::listekObsahuje(okno(), {QStringLiteral("Dovolená  1[d]|[1]|8:00|1 048")});
     const QStringList listek = urednik::radkyListku(okno());
     EXPECT_FALSE(listek.filter(QStringLiteral("Prům. výdělek|130,95")).isEmpty())
         << listek.join(u'\n').toStdString();
