@@ -21,6 +21,7 @@ class RocniOdmenaUrednikaTest : public UzavreneMesiceFixture
 {
 protected:
     RocniOdmenaUrednikaTest() : UzavreneMesiceFixture(2010, 12) {}
+    explicit RocniOdmenaUrednikaTest(int mesicu) : UzavreneMesiceFixture(2010, mesicu) {}
 
     // December 2010: the bonus of 12 000 (code 1711) typed into its item form with four
     // quarters chosen in "Započítat:", then December's pay slip checked as worked below.
@@ -78,6 +79,33 @@ TEST_F(RocniOdmenaUrednikaTest, TheYearsBonusIsTaxedInDecemberAndCreditedToTheNe
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     urednik::listekObsahuje(okno(), {QStringLiteral("Odpracováno|160:00|Prům. výdělek|124,73"),
                                      QStringLiteral("Dovolená  1[d]|[10]|8:00|998")});
+}
+
+// The same bonus with the year 2010 and the first quarter of 2011 closed, working in April 2011.
+class RocniOdmenaDubenTest : public RocniOdmenaUrednikaTest
+{
+protected:
+    RocniOdmenaDubenTest() : RocniOdmenaUrednikaTest(15) {}
+};
+
+// The second quarter of 2011 takes its average from the first, to which the bonus's second
+// part is credited: 12 000 / 4 = 3 000. The quarter's weekdays: January 21 (1 January a
+// Saturday), February 20, March 23, 64 days, 512 hours agreed and worked, so nothing is cut.
+// The average (3 x 20 000 + 3 000) / 512 h = 123.046875, 123.05 an hour (without the bonus
+// 60 000 / 512 = 117.19). The holiday of Monday 4 and Tuesday 5 April 2011 is paid 16 h x
+// 123.05 = 1 968.80, 1 969.
+TEST_F(RocniOdmenaDubenTest, TheNextQuarterTakesTheBonussSecondPart)
+{
+    ASSERT_TRUE(m_prosinecPrecten);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(4, 2011));
+    nacistPracovnika(QStringLiteral("Absolon"));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), QStringLiteral("4.4.2011"),
+                                                     QStringLiteral("5.4.2011")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    urednik::listekObsahuje(okno(), {QStringLiteral("Dovolená  2[d]|[4-5]|16:00|1 969")});
+    const QStringList listek = urednik::radkyListku(okno());
+    EXPECT_FALSE(listek.filter(QStringLiteral("Prům. výdělek|123,05")).isEmpty())
+        << listek.join(u'\n').toStdString();
 }
 
 } // namespace
