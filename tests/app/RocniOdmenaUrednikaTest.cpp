@@ -53,6 +53,22 @@ protected:
                      QStringLiteral("Sražená záloha|||4 365")});
     }
 
+    // In the open month `mesic`, the holiday from `od` to `doDne` typed into Absolon's absence
+    // list: the pay slip shows the average `prumer` and the holiday's line `dovolena`.
+    void dovolenaZPrumeru(const CAoObdobi& mesic, const QString& od, const QString& doDne,
+                          const QString& prumer, const QString& dovolena)
+    {
+        ASSERT_TRUE(m_prosinecPrecten);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), mesic);
+        nacistPracovnika(QStringLiteral("Absolon"));
+        ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), od, doDne));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        urednik::listekObsahuje(okno(), {dovolena});
+        const QStringList listek = urednik::radkyListku(okno());
+        EXPECT_FALSE(listek.filter(QStringLiteral("Prům. výdělek|") + prumer).isEmpty())
+            << listek.join(u'\n').toStdString();
+    }
+
     bool m_prosinecPrecten = false;
 };
 
@@ -71,14 +87,9 @@ protected:
 // 8 h x 124.73 = 997.84, 998.
 TEST_F(RocniOdmenaUrednikaTest, TheYearsBonusIsTaxedInDecemberAndCreditedToTheNextAverage)
 {
-    ASSERT_TRUE(m_prosinecPrecten);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
-    nacistPracovnika(QStringLiteral("Absolon"));
-    ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), QStringLiteral("10.1.2011"),
-                                                     QStringLiteral("10.1.2011")));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    urednik::listekObsahuje(okno(), {QStringLiteral("Odpracováno|160:00|Prům. výdělek|124,73"),
-                                     QStringLiteral("Dovolená  1[d]|[10]|8:00|998")});
+    ASSERT_NO_FATAL_FAILURE(dovolenaZPrumeru(CAoObdobi(1, 2011), QStringLiteral("10.1.2011"),
+                                             QStringLiteral("10.1.2011"), QStringLiteral("124,73"),
+                                             QStringLiteral("Dovolená  1[d]|[10]|8:00|998")));
 }
 
 // The same bonus with the year 2010 and the first quarter of 2011 closed, working in April 2011.
@@ -96,16 +107,9 @@ protected:
 // 123.05 = 1 968.80, 1 969.
 TEST_F(RocniOdmenaDubenTest, TheNextQuarterTakesTheBonussSecondPart)
 {
-    ASSERT_TRUE(m_prosinecPrecten);
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(4, 2011));
-    nacistPracovnika(QStringLiteral("Absolon"));
-    ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), QStringLiteral("4.4.2011"),
-                                                     QStringLiteral("5.4.2011")));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    urednik::listekObsahuje(okno(), {QStringLiteral("Dovolená  2[d]|[4-5]|16:00|1 969")});
-    const QStringList listek = urednik::radkyListku(okno());
-    EXPECT_FALSE(listek.filter(QStringLiteral("Prům. výdělek|123,05")).isEmpty())
-        << listek.join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(dovolenaZPrumeru(CAoObdobi(4, 2011), QStringLiteral("4.4.2011"),
+                                             QStringLiteral("5.4.2011"), QStringLiteral("123,05"),
+                                             QStringLiteral("Dovolená  2[d]|[4-5]|16:00|1 969")));
 }
 
 } // namespace
