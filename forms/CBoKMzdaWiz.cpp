@@ -1050,6 +1050,11 @@ void CBoKMzdaWiz::predvyplnit(quint8 vypocet)
         m_dny = qint16(dnyDovolene(vypocet, 0));
         m_hodiny = hodinyDnu(m_dny);
         return;
+    case Vypocet::KCS_CTVRTL:
+        // The bonus typed is paid whole unless the clerk cuts it: an empty percentage would
+        // price it at nothing. A record taken over without one is stored at 100 % too.
+        m_procento = 100.0;
+        return;
     case Vypocet::KCS_DOMINMZDY:
     case Vypocet::TARIF_DOMINMZDY:
         if (const CBoPomerMes* mes = pomerMes())

@@ -103,18 +103,22 @@ void CBoPomerMes::UlozPrumerMesic(const CAoObdobi& obdobi, bool minuly, const CB
         h.prum_sumames = qint32(SumMesicniSazby(*slozky, obdobi, false));
         h.prum_sumafix = qint32(SumOstatniVydelek(*slozky, false));
     }
-    // The quarterly credits of the month, booked by quarter of the year into 6020 to 6023.
-    const auto pripocet = [this](quint16 kod) {
+    // What this month adds to the average bases of its own quarter and the three after it. The
+    // items 6020 to 6023 keep a quarter's credits month after month in `hodnota`; `sazba` is the
+    // part the month itself booked, so a bonus counts once however many months carry it.
+    const int ctvrtleti = (obdobi.GetMesic() - 1) / 3;
+    const auto pripocet = [this, ctvrtleti](int posun) {
+        const auto kod = quint16(6020 + (ctvrtleti + posun) % 4);
         qint32 suma = 0;
         for (const CBoMzdaS& p : m_polozky)
             if (p.kod == kod && p.odkud == 0)
-                suma += p.hodnota;
+                suma += p.sazba;
         return suma;
     };
-    h.prum_plusq1 = pripocet(6020);
-    h.prum_plusq2 = pripocet(6021);
-    h.prum_plusq3 = pripocet(6022);
-    h.prum_plusq4 = pripocet(6023);
+    h.prum_plusq1 = pripocet(0);
+    h.prum_plusq2 = pripocet(1);
+    h.prum_plusq3 = pripocet(2);
+    h.prum_plusq4 = pripocet(3);
     m_pomer->SetMesPrumer(GetObdobiKod(obdobi), h);
 }
 

@@ -18,6 +18,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "platform/COleDateTimeInline.h"
 #include "views/CUiSeznamyView.h"
 
 #include <QString>
