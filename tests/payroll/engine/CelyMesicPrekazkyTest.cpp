@@ -301,3 +301,45 @@ TEST_F(CelyMesicPrekazkyTest, AFuneralOverTheMonthsEndIsPaidInEachMonthAtItsAver
     EXPECT_EQ(duben, 870);
     over(m, {19091, 1298, 899, 4020, 15814});
 }
+
+// Thirty hours a week (6 h a day, 15 000 Kč of the full-time 20 000): a standstill at 80 % from
+// Monday 15 to Wednesday 17 March takes 3 x 6 h = 1 080 minutes, 18 x 120 x 80 % = 1 728; a
+// doctor's visit all Monday 8 and the first 2 h of Tuesday 9 March (the last day's minutes
+// typed) takes 360 + 120 = 480 minutes, 8 x 120 = 960. Fund 23 x 360 = 8 280, 6 720 worked:
+// the salary 15 000 x 6 720 / 8 280 = 12 173.91 -> 12 174. Gross 14 862: social 966.03 -> 967;
+// health 2 006.37 -> 2 007, a third 669; the employer's 3 715.50 -> 3 716 and 1 338; base
+// 14 862 + 3 716 + 1 338 = 19 916 -> 20 000, tax 3 000; net 14 862 - 967 - 669 - 930 = 12 296.
+TEST_F(CelyMesicPrekazkyTest, APartTimersObstaclesTakeHisOwnHours)
+{
+    Pomer pomer;
+    pomer.sjednany = 360;
+    pomer.druh = 1;
+    CBoMzdyStroj& s = spocitej(3, 2010, {pomer}, [](CBoMzdyStroj& stroj) {
+        const CAoObdobi obdobi(3, 2010);
+        definuj(kOrganizace, 74, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+        definuj(kOsobni, 73, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    });
+    zadej(s, kOrganizace, InitDatum(2010, 3, 15), InitDatum(2010, 3, 17), -1, 8000);
+    CBoInterval* lekar = nullptr;
+    ASSERT_EQ(s.GetNeprInterval(lekar, kOsobni, 1, nullptr), 0);
+    ASSERT_LT(lekar->SetOd(InitDatum(2010, 3, 8)), 15000);
+    ASSERT_LT(lekar->SetDo(InitDatum(2010, 3, 9)), 15000);
+    ASSERT_EQ(lekar->SetHodinyPosledniDen(120), 0);
+    ASSERT_EQ(lekar->Rozdel(true, true, true), 0);
+    UlozitOtevritSpocitat(s);
+    CBoPracMes& m = s.m_mesic;
+    const CBoNeprS* prostoj = nepr(m, kOrganizace, 1);
+    ASSERT_NE(prostoj, nullptr);
+    EXPECT_EQ(prostoj->pocjed & 0xFFFF, 1080);
+    EXPECT_EQ(prostoj->hodnota, 1728);
+    const CBoNeprS* navsteva = nepr(m, kOsobni, 1);
+    ASSERT_NE(navsteva, nullptr);
+    EXPECT_EQ(navsteva->pocjed & 0xFFFF, 480);
+    EXPECT_EQ(navsteva->hodnota, 960);
+    const CBoMzdaS* cas = polozka(m, 1, 6001);
+    ASSERT_NE(cas, nullptr);
+    EXPECT_EQ(cas->sazba, 8280);
+    EXPECT_EQ(cas->hodnota, 6720);
+    over(m, {12174, 967, 669, 3000, 12296});
+}
