@@ -343,3 +343,38 @@ TEST_F(CelyMesicPrekazkyTest, APartTimersObstaclesTakeHisOwnHours)
     EXPECT_EQ(cas->hodnota, 6720);
     over(m, {12174, 967, 669, 3000, 12296});
 }
+
+// A minimum-wage earner (8 000 Kč, the average at the hourly minimum of 48.10) stopped by bad
+// weather at 60 % from Monday 1 to Friday 19 March 2010, 15 days, 120 h: the salary 8 000 x
+// 3 840 / 11 040 = 2 782.61 -> 2 783, the stop 120 x 48.10 x 60 % = 3 463.20 -> 3 463, gross
+// 6 246 below the minimum health base of 8 000. The difference of 1 754 is the employer's alone
+// as far as the stop fell short of the minimum wage of its 19 calendar days (8 000 x 19 / 31 =
+// 4 903.23 -> 4 903, less 3 463 = 1 440), the other 314 the employee's alone. Health 8 000 x
+// 13.5 % = 1 080; the employee's 6 246 x 4.5 % + 314 x 13.5 % = 281.07 + 42.39 = 323.46 -> 324,
+// the employer's 756. Social 405.99 -> 406. The tax base holds the employer's premiums from the
+// income itself, 6 246 x 34 % = 2 123.64: 8 369.64 -> 8 400, tax 1 260, all of it taken by the
+// credit; net 6 246 - 406 - 324 = 5 516.
+TEST_F(CelyMesicPrekazkyTest, TheEmployerPaysTheMinimumHealthBaseAStandstillLeftShort)
+{
+    Pomer pomer;
+    pomer.mzda = 8000;
+    CBoMzdyStroj& s = spocitej(3, 2010, {pomer}, [](CBoMzdyStroj& stroj) {
+        definuj(kOrganizace, 74, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 4810, 0, 0x0002));
+    });
+    zadej(s, kOrganizace, InitDatum(2010, 3, 1), InitDatum(2010, 3, 19), -1, 6000);
+    UlozitOtevritSpocitat(s);
+    CBoPracMes& m = s.m_mesic;
+    const CBoNeprS* pocasi = nepr(m, kOrganizace, 1);
+    ASSERT_NE(pocasi, nullptr);
+    EXPECT_EQ(pocasi->hodnota, 3463);
+    EXPECT_EQ(pocasi->sazba_ext, 1440);
+    const CBoMzdaS* zdravotni = polozka(m, 1, 6008);
+    ASSERT_NE(zdravotni, nullptr);
+    EXPECT_EQ(zdravotni->sazba, 8000);         // the base
+    EXPECT_EQ(zdravotni->pocjed, 1080);        // the premium
+    EXPECT_EQ(zdravotni->cislo_stred, 314);    // the employee's alone
+    EXPECT_EQ(zdravotni->cislo_cinnost, 1440); // the employer's alone
+    EXPECT_EQ(zdravotni->hodnota, 756);
+    over(m, {2783, 406, 324, 1260, 5516});
+}
