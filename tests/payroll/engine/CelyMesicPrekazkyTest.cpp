@@ -8,7 +8,6 @@
 // the employer's premiums, rounded up to hundreds, taxed at 15 %.
 
 #include "CelyMesicFixture.h"
-#include "common/CAoPomerDovRok.h"
 #include "common/DatumInline.h"
 #include "payroll/core/CBoInterval.h"
 
@@ -17,27 +16,32 @@ namespace {
 class CelyMesicPrekazkyTest : public CelyMesicFixture
 {
 protected:
-    static constexpr quint16 kVerejnyZajem = 2002; // method 73: the average in full
-    static constexpr quint16 kOsobni = 2004;       // method 73: the average in full
-    static constexpr quint16 kOrganizace = 2007;   // method 74: a percentage of the average
-    static constexpr quint16 kBezNahrady = 2010;   // method 76: no compensation
+    static constexpr quint16 kOsobni = 2004;     // method 73: the average in full
+    static constexpr quint16 kOrganizace = 2007; // method 74: a percentage of the average
 
     CBoMzdyStroj& brezen()
     {
         return spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
             const CAoObdobi obdobi(3, 2010);
             const quint8 dane = 0x01 | 0x08 | 0x10 | 0x40;
-            definuj(kVerejnyZajem, 73, dane, obdobi);
             definuj(kOsobni, 73, dane, obdobi);
             definuj(kOrganizace, 74, dane, obdobi);
-            definuj(kBezNahrady, 76, 0x01, obdobi);
             stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
-            // The holiday entitlement of the year: 20 days, granted for the whole year.
-            CAoPomerDovRok narok(2010);
-            narok.letosni = narok.letuvaz = 20;
-            narok.dvanact = 12;
-            narok.flg_dovolena = 0x02;
-            stroj.m_pomery.front().dovRoky.try_emplace(2010, narok);
+            narokDovolene(stroj, 2010);
+        });
+    }
+
+    // March 2010 of a newcomer of Monday 15 March, with no average of his own yet; the salary
+    // counts into the average, as the firm's catalogue has it.
+    CBoMzdyStroj& nastup()
+    {
+        return spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            const CAoObdobi obdobi(3, 2010);
+            const quint8 dane = 0x01 | 0x08 | 0x10 | 0x40;
+            definuj(kPlat, 1, dane | 0x20, obdobi);
+            definuj(kOsobni, 73, dane, obdobi);
+            definuj(kOrganizace, 74, dane, obdobi);
+            stroj.GetPomer(1)->praczac = InitDatum(2010, 3, 15);
         });
     }
 
@@ -200,13 +204,7 @@ TEST_F(CelyMesicPrekazkyTest, AHolidayAStandstillAndASicknessInOneMonth)
 // 180 = 9 726.
 TEST_F(CelyMesicPrekazkyTest, ANewcomersStandstillIsPricedAtTheProbableAverage)
 {
-    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
-        const CAoObdobi obdobi(3, 2010);
-        // The salary counts into the average, as the firm's catalogue has it.
-        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x20 | 0x40, obdobi);
-        definuj(kOrganizace, 74, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
-        stroj.GetPomer(1)->praczac = InitDatum(2010, 3, 15);
-    });
+    CBoMzdyStroj& s = nastup();
     zadej(s, kOrganizace, InitDatum(2010, 3, 22), InitDatum(2010, 3, 22), -1, 8000);
     UlozitOtevritSpocitat(s);
     CBoPracMes& m = s.m_mesic;
@@ -268,12 +266,7 @@ TEST_F(CelyMesicPrekazkyTest, BadWeatherInAprilIsPricedAtTheFirstQuartersAverage
 // 1 950 = 15 814.
 TEST_F(CelyMesicPrekazkyTest, AFuneralOverTheMonthsEndIsPaidInEachMonthAtItsAverage)
 {
-    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
-        const CAoObdobi obdobi(3, 2010);
-        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x20 | 0x40, obdobi);
-        definuj(kOsobni, 73, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
-        stroj.GetPomer(1)->praczac = InitDatum(2010, 3, 15);
-    });
+    CBoMzdyStroj& s = nastup();
     zadej(s, kOsobni, InitDatum(2010, 3, 31), InitDatum(2010, 4, 1));
     UlozitOtevritSpocitat(s);
     {
