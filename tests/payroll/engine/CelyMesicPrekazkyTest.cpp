@@ -371,3 +371,39 @@ TEST_F(CelyMesicPrekazkyTest, TheEmployerPaysTheMinimumHealthBaseAStandstillLeft
     EXPECT_EQ(zdravotni->hodnota, 756);
     over(m, {2783, 406, 324, 1260, 5516});
 }
+
+// A time wage of 120 Kč an hour for the 160 h the clerk types as worked in March 2010, and a
+// standstill at 80 % from Monday 15 to Wednesday 17 March: the time wage is what was worked,
+// 160 x 120 = 19 200, the standstill 24 x 120 x 80 % = 2 304. Gross 21 504: social 1 397.76 ->
+// 1 398; health 2 903.04 -> 2 904, a third 968; the employer's 5 376 and 1 936; base 21 504 +
+// 5 376 + 1 936 = 28 816 -> 28 900, tax 4 335; net 21 504 - 1 398 - 968 - 2 265 = 16 873.
+TEST_F(CelyMesicPrekazkyTest, AStandstillBesideATimeWage)
+{
+    constexpr quint16 kCasova = 1200;
+    Pomer pomer;
+    pomer.mzda = 0;
+    CBoMzdyStroj& s = spocitej(3, 2010, {pomer}, [](CBoMzdyStroj& stroj) {
+        const CAoObdobi obdobi(3, 2010);
+        const quint8 dane = 0x01 | 0x08 | 0x10 | 0x40;
+        definuj(kCasova, 5, dane | 0x20, obdobi);
+        definuj(kOrganizace, 74, dane, obdobi);
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        CBoMzdaS hodiny = celyPolozka(kCasova, 0, 12000);
+        hodiny.pocjed = 160 * 60;
+        mes.AddPolozka(hodiny);
+    });
+    zadej(s, kOrganizace, InitDatum(2010, 3, 15), InitDatum(2010, 3, 17), -1, 8000);
+    UlozitOtevritSpocitat(s);
+    CBoPracMes& m = s.m_mesic;
+    const CBoNeprS* prostoj = nepr(m, kOrganizace, 1);
+    ASSERT_NE(prostoj, nullptr);
+    EXPECT_EQ(prostoj->hodnota, 2304);
+    const CBoMzdaS* casova = polozka(m, 1, kCasova);
+    ASSERT_NE(casova, nullptr);
+    EXPECT_EQ(casova->hodnota, 19200);
+    EXPECT_EQ(hodnota(m, 3016), 1398);
+    EXPECT_EQ(hodnota(m, 3025), 968);
+    EXPECT_EQ(hodnota(m, 3008), 4335);
+    EXPECT_EQ(hodnota(m, 5099), 16873);
+}
