@@ -11,6 +11,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoObdobiInline.h"
 #include "common/CAoOrganizace.h"
+#include "common/CAoPomerDovRok.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CBoNeprS.h"
@@ -168,6 +169,17 @@ protected:
         CBoNeprS& n = mes.PridejNepr(od, -1, do_, -1, -1, 1234567, 0, 10000, hodnoty, 0, 0, 0, 0,
                                      QString(), 0, kNemoc, 0);
         EXPECT_EQ(s.RozdelitNepritomnost09(mes, n, s.m_mesic), 0);
+    }
+
+    // The holiday entitlement of relation 1 in `rok`: 20 days, granted for the whole year (fixed
+    // twelfths; early in the year the days worked would not reach it yet).
+    static void narokDovolene(CBoMzdyStroj& s, quint16 rok)
+    {
+        CAoPomerDovRok narok(rok);
+        narok.letosni = narok.letuvaz = 20;
+        narok.dvanact = 12;
+        narok.flg_dovolena = 0x02;
+        s.m_pomery.front().dovRoky.try_emplace(rok, narok);
     }
 
     // The component summed with bit 0x08 of its summation mask (or the bit given).

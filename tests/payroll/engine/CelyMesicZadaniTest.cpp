@@ -7,7 +7,6 @@
 
 #include "CelyMesicFixture.h"
 #include "common/CAoObdobiInline.h"
-#include "common/CAoPomerDovRok.h"
 #include "common/DatumInline.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoInterval.h"
@@ -39,13 +38,7 @@ protected:
         return spocitej(m, rok, {Pomer{}}, [prumer, rok](CBoMzdyStroj& stroj) {
             if (prumer > 0)
                 stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, prumer, 0, 0x0002));
-            // The holiday entitlement of the year: 20 days, granted for the whole year (fixed
-            // twelfths; early in the year the days worked would not reach it yet).
-            CAoPomerDovRok narok(rok);
-            narok.letosni = narok.letuvaz = 20;
-            narok.dvanact = 12;
-            narok.flg_dovolena = 0x02;
-            stroj.m_pomery.front().dovRoky.try_emplace(rok, narok);
+            narokDovolene(stroj, rok);
         });
     }
 
