@@ -342,7 +342,12 @@ private:
 // closed, the noted recomputation runs then, with the person data as they stood when it was
 // asked for (the computation reads the education from them), so that the month comes out as it
 // would have at once. The same for the recomputation that a relation record (17) asks for,
-// which the relation's working-time record (18) after it covers with its own.
+// which the relation's working-time record (18) after it covers with its own; and for the one
+// the insurer record (5) asks for, which the relation record of an existing relation (17)
+// takes over when it asks for its own, or the working-time record (18) covers, while only
+// records that read nothing the computation writes and change nothing it reads come between
+// them: the social insurance office (6) and the yearly tax records (7) that only make sure
+// the employer's record of an earlier year is there, which the computation makes alike.
 class ImportDatPrepocet
 {
 public:
@@ -355,17 +360,76 @@ public:
             // Covered by a computation of the month since.
             m_pomer.reset();
             m_osoba.reset();
+            m_pojistovna.reset();
             return;
         }
-        if (m_pomer ? (id != 18 || std::exchange(m_pomer->uvazek, true))
-                    : (id != 3 && id != 4 && id != 5 && id != 45))
+        if (m_pomer        ? (id != 18 || std::exchange(m_pomer->uvazek, true))
+            : m_pojistovna ? (id != 6 && id != 7 && id != 17 && id != 18)
+                           : (id != 3 && id != 4 && id != 5 && id != 45))
             Dokoncit();
+    }
+
+    // The insurer record applied with its recomputation deferred (`zapsat`). Asked for, it
+    // covers a pay-out record's noted one: both compute the month with what stands now.
+    int OdlozitPojistovnu(const std::function<int()>& zapsat)
+    {
+        const quint32 predtim = m_stroj.GetPocetOdlozenych();
+        m_stroj.SetOdlozenyPrepocet(true);
+        const auto konec = qScopeGuard([this] { m_stroj.SetOdlozenyPrepocet(false); });
+        const int kod = zapsat();
+        if (m_stroj.GetPocetOdlozenych() != predtim && m_stroj.IsPrepocetOdlozen()) {
+            m_osoba.reset();
+            m_pojistovna.emplace();
+        }
+        pokrytoVetou();
+        return kod;
+    }
+
+    // Before the yearly tax record `veta` of the year `rok` (`mapou`: of the employer of an
+    // attached employee; `rokAktualni`, the current period's year). With the insurer record's
+    // computation noted, one of this employer without the months of the year and of the
+    // declaration only makes sure his record of the year is there: one of an earlier year than
+    // the computed month's and the current period's is let through, the year noted when the
+    // record makes it. Any other runs the computation first, which may make the record of its
+    // year with the declaration it proposes.
+    void PredRokemDane(const CAoVeta& veta, quint16 rok, bool mapou, quint16 rokAktualni)
+    {
+        if (!m_pojistovna || !m_stroj.IsPrepocetOdlozen())
+            return;
+        quint32 maska = 0;
+        const bool jenZajistit = !mapou && !GetVetaPoleMaska(maska, veta, 4, nullptr, 0) &&
+                                 !GetVetaPoleMaska(maska, veta, 5, nullptr, 0);
+        const CBoPracMes* mesic = m_stroj.GetPracMes();
+        const bool je = m_stroj.GetDanRok(rok) != nullptr;
+        if (jenZajistit && mesic && (je || (rok < mesic->GetObdobi().rok && rok < rokAktualni))) {
+            if (!je)
+                m_pojistovna->push_back(rok);
+            return;
+        }
+        Dokoncit();
+    }
+
+    // Before the relation record of an existing relation (`pomer`, null: another relation):
+    // the insurer record's noted computation runs first unless the record's own save asks
+    // for the same month's computation for sure, keeping the year's holiday figures of the
+    // current month (`reset`: they are set anew, which asks for none). Whether it ran.
+    bool PredPomerem(const CAoPracPomerS* pomer, bool reset)
+    {
+        if (!m_pojistovna || !m_stroj.IsPrepocetOdlozen())
+            return false;
+        const CBoPracMes* mesic = m_stroj.GetPracMes();
+        if (pomer && !reset && mesic == &m_stroj.m_mesic &&
+            pomer->dovRoky.contains(mesic->GetObdobi().rok))
+            return false;
+        Dokoncit();
+        return true;
     }
 
     // The pay-out record applied with its recomputation deferred (`zapsat`).
     int Odlozit(const std::function<int()>& zapsat)
     {
         m_pomer.reset();
+        m_pojistovna.reset();
         m_stroj.SetOdlozenyPrepocet(true);
         const auto konec = qScopeGuard([this] { m_stroj.SetOdlozenyPrepocet(false); });
         const int kod = zapsat();
@@ -385,9 +449,15 @@ public:
                      quint16 rok, const CAoVeta& veta)
     {
         m_osoba.reset();
+        const quint32 pocet = m_stroj.GetPocetOdlozenych();
         m_stroj.SetOdlozenyPrepocet(true);
         const auto konec = qScopeGuard([this] { m_stroj.SetOdlozenyPrepocet(false); });
         const int kod = zapsat();
+        // Its own computation takes the insurer record's over; without one that runs now.
+        if (m_stroj.GetPocetOdlozenych() != pocet)
+            m_pojistovna.reset();
+        else if (m_pojistovna)
+            Dokoncit();
         PomerPredtim predtim{0, rok, std::nullopt, veta};
         if (CAoPracPomerS* pomer = kod == 0 ? m_stroj.GetPomer(cislo()) : nullptr) {
             predtim.cislo = pomer->cislo_pp;
@@ -405,8 +475,13 @@ public:
     void Dokoncit()
     {
         std::optional<PomerPredtim> pomer = std::exchange(m_pomer, std::nullopt);
+        std::optional<std::vector<quint16>> roky = std::exchange(m_pojistovna, std::nullopt);
         if (!m_stroj.IsPrepocetOdlozen()) {
             m_osoba.reset();
+            return;
+        }
+        if (roky) {
+            dokoncitPojistovnu(*roky);
             return;
         }
         if (pomer) {
@@ -463,9 +538,25 @@ private:
             CBoKXPomerWiz::ImportDovolena(*pomer, predtim.rok, predtim.veta);
     }
 
+    // The insurer record's noted computation as it would have run at once: without the
+    // employer's records of the years that the tax records after it made (`roky`), which are
+    // made again after it as they were, unless it made them itself.
+    void dokoncitPojistovnu(const std::vector<quint16>& roky)
+    {
+        for (const quint16 rok : roky)
+            if (const auto pos = m_stroj.FindDanRokPos(rok); pos != m_stroj.m_danRoky.end())
+                m_stroj.m_danRoky.erase(pos);
+        m_stroj.DokoncitOdlozenyPrepocet();
+        for (const quint16 rok : roky)
+            m_stroj.AddDanRokVlastni(rok, true);
+    }
+
     CBoMzdyStroj& m_stroj;
     std::optional<CAoPerson> m_osoba; // the person data when the recomputation was noted
     std::optional<PomerPredtim> m_pomer;
+    // The insurer record's computation noted, with the years whose employer's record the
+    // tax records since made.
+    std::optional<std::vector<quint16>> m_pojistovna;
 };
 
 int CZulpas40Doc::OdmitnoutVetu(int kod, const QString& radek, CAoImportLog& log,
@@ -789,6 +880,9 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
     case 45: {
         CBoKZdravpojWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.LoadVeta(veta, id, id == 5 ? &stroj : nullptr);
+        if (id == 5 && m_importPrepocet && stroj.GetStav() == CBoMzdyStroj::kStavHotovo)
+            return m_importPrepocet->OdlozitPojistovnu(
+                [&] { return UlozitKontroler(wiz, radek, log); });
         return UlozitKontroler(wiz, radek, log);
     }
     case 6: {
@@ -808,12 +902,21 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         // A key that names no relation of the employee makes a new one, unless the employee
         // has relations that may be the same: then the clerk decides. "$" names the current
         // relation only when the clerk asked to combine the relations' data.
-        bool stavajici = false;
-        if (pomer && (klic.startsWith(u':') || pomer->pompopis == klic ||
-                      (klic == u"$" && m_volbyPomeru.kombinovat))) {
-            stavajici = true;
+        const bool stavajici = pomer && (klic.startsWith(u':') || pomer->pompopis == klic ||
+                                         (klic == u"$" && m_volbyPomeru.kombinovat));
+        const bool odlozit =
+            m_importPrepocet && stavajici && stroj.GetStav() == CBoMzdyStroj::kStavHotovo;
+        // A new or joined relation reads the others and the month before its save.
+        if (m_importPrepocet && !odlozit)
+            m_importPrepocet->PredPomerem(nullptr, false);
+        if (stavajici) {
             wiz.LoadPomer(stroj, pomer);
             wiz.LoadFromVeta(veta, &m_importParam);
+            // Computed first, the relation is read again as it stands then.
+            if (odlozit && m_importPrepocet->PredPomerem(pomer, wiz.IsResetDovolena())) {
+                wiz.LoadPomer(stroj, pomer);
+                wiz.LoadFromVeta(veta, &m_importParam);
+            }
         } else if (klicPomeru.startsWith(u':')) {
             // A relation named by a number the employee has not got yet is a new one.
             wiz.NovyPomer(stroj);
@@ -826,7 +929,7 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         const quint16 rok = m_stav->GetAktualni().rok;
         // Only a relation the employee has: a new one gets the calendar its working-time
         // record reads from the computation.
-        if (m_importPrepocet && stavajici && stroj.GetStav() == CBoMzdyStroj::kStavHotovo)
+        if (odlozit)
             return m_importPrepocet->OdlozitPomer([&] { return UlozitKontroler(wiz, radek, log); },
                                                   [&] { return wiz.GetCisloPP(); }, rok, veta);
         const int kod = UlozitKontroler(wiz, radek, log);
@@ -969,6 +1072,9 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     }
     case 7: {
         const quint16 rok = ParseWord(veta.value(3), obdobi.rok);
+        if (m_importPrepocet)
+            m_importPrepocet->PredRokemDane(veta, rok == 0 ? obdobi.rok : rok, m_importMapou,
+                                            obdobi.rok);
         if (m_importMapou)
             return ImportDanRokMapou(rok == 0 ? obdobi.rok : rok, radek, veta, log);
         // The monthly layout carries "#" for the declaration and keeps what is stored.

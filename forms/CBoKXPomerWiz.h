@@ -93,6 +93,8 @@ public:
     // The relation's holiday figures of the year are set anew at the next save: none without
     // entitlement, else the relation's entitlements.
     void ResetDovolena() { m_resetDovolena = true; }
+    // Whether the save sets the year's holiday figures anew instead of keeping them.
+    bool IsResetDovolena() const { return m_resetDovolena; }
     // The same for a new start or end: only in the guided sequence.
     void ResetDovolenaKrok();
     // The code a change handler refused its value with last, taken once (0 for none): the

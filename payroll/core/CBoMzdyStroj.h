@@ -261,6 +261,7 @@ public:
     // Recomputations asked for are noted, not run; the month noted, null when none is.
     bool m_odlozitPrepocet = false;
     CBoPracMes* m_odlozenyMesic = nullptr;
+    quint32 m_pocetOdlozenych = 0;
     std::set<quint16> m_zmeneneMesice;        // months whose change needs later months recomputed
     std::set<quint16> m_zmeneneMesiceUlozene; // the same at the last save
     std::map<qint32, QString> m_importRadky;  // staged import rows applied since the last save
@@ -597,6 +598,8 @@ public:
     // next recomputation of the noted month covers the note, DokoncitOdlozenyPrepocet runs it.
     void SetOdlozenyPrepocet(bool odlozit) { m_odlozitPrepocet = odlozit; }
     bool IsPrepocetOdlozen() const { return m_odlozenyMesic != nullptr; }
+    // How many recomputations have been noted so far: a change that asked for one raises it.
+    quint32 GetPocetOdlozenych() const { return m_pocetOdlozenych; }
     bool IsPrepocetOdlozenMesic(const CBoPracMes& mesic) const { return m_odlozenyMesic == &mesic; }
     void DokoncitOdlozenyPrepocet();
     // The clerk's absence items of the month split again into their intervals, then the month

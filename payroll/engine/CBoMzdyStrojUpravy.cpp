@@ -48,6 +48,7 @@ qint32 CBoMzdyStroj::PrepocitatMesic(CBoPracMes& mesic)
         if (m_odlozenyMesic && m_odlozenyMesic != &mesic)
             DokoncitOdlozenyPrepocet();
         m_odlozenyMesic = &mesic;
+        ++m_pocetOdlozenych;
         return 0;
     }
     // The noted month is covered by its own computation; another month's computation waits

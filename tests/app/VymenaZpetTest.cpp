@@ -233,3 +233,61 @@ TEST_F(VymenaZpetTest, ARelationRecordAloneComputesTheMonthBeforeItsHolidayFigur
     EXPECT_EQ(mesicPo->second.jina, jinaPredtim);
     s.ClosePracovnik();
 }
+
+// The insurer record asks for the month's computation, which makes the employer's record of the
+// month's year with the declaration signed from the month on when the employee has none, as
+// none of the three has. Whatever follows the insurer record, the month comes out computed with
+// it before anything reads what it makes. January: each of the twelve months signed (value 3,
+// two bits a month), 0xFFFFFF.
+TEST_F(VymenaZpetTest, TheInsurerRecordComputesTheMonthBeforeTheTaxYearIsRead)
+{
+    CBoMzdyStroj& s = stroj();
+    // A yearly record of the employee `cislo` without the months of the year and of the
+    // declaration.
+    const auto rokDane = [](const QString& cislo, int rok) {
+        return QStringLiteral("@7||%1|%2|#|#|#|#|#|0|0|0|#|0|0|0|#|#|").arg(cislo).arg(rok);
+    };
+    const struct
+    {
+        const char* nazev;
+        std::vector<int> vety; // the employee's exported records by their ids, 7: rokDane
+        int rok;
+        bool nabidka; // the records offer the recomputation of the employees afterwards
+    } soubory[] = {
+        // Nothing after it computes the month: it is computed as the employee is stored.
+        {"sama.txt", {5}, 0, false},
+        // The month's year read before the computation, which the working-time record's covers,
+        // would make it without a declaration.
+        {"rok.txt", {5, 7, 18}, m_rok, true},
+        // The export's order: the working-time record computes the month with all of them.
+        {"vse.txt", {5, 6, 7, 17, 18}, m_rok - 1, true},
+    };
+    for (size_t i = 0; i < std::size(soubory); ++i) {
+        const auto& soubor = soubory[i];
+        SCOPED_TRACE(soubor.nazev);
+        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[i], true), 0);
+        const QStringList vety = exportovane();
+        ASSERT_EQ(s.GetPracMes()->GetObdobi().mesic, 1);
+        ASSERT_EQ(s.GetDanRok(m_rok), nullptr);
+        const QString cislo = s.m_pracovnik.osobni_cislo;
+        s.ClosePracovnik();
+        QStringList radky;
+        for (const int id : soubor.vety) {
+            radky << (id == 7 ? rokDane(cislo, soubor.rok)
+                              : vety.filter(QRegularExpression(QStringLiteral("^@%1\\|").arg(id)))
+                                    .value(0));
+            ASSERT_FALSE(radky.last().isEmpty()) << id;
+        }
+        const QString cesta = m_folder.file(soubor.nazev);
+        ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(cesta, radky));
+        ASSERT_TRUE(importovatBezPrepoctu(cesta, soubor.nabidka));
+
+        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[i], true), 0);
+        CAoDanRok* rok = s.GetDanRok(m_rok);
+        ASSERT_NE(rok, nullptr);
+        const CAoProhlaseniPolozka* prohlaseni = rok->FindPolozkaKod2(1, 0);
+        ASSERT_NE(prohlaseni, nullptr);
+        EXPECT_EQ(quint32(prohlaseni->obdobi), 0xFFFFFFu);
+        s.ClosePracovnik();
+    }
+}
