@@ -355,4 +355,80 @@ TEST_F(SrazkyVDovoleneTest, AnEnforcementBegunInAHolidayMonthSeizesTheNetWithThe
     EXPECT_EQ(vyplata(), 10300);
 }
 
+// Two ordinary orders typed against their order of delivery, the later one (15.1.2010, 5 000)
+// first, the earlier one (1.12.2009, 60) second, each with the employee's two dependants.
+// Protected: 5 149.33 and a quarter of it, 1 287.33, for each of the two: 7 723.99, up to
+// 7 724; 8 010 - 7 724 = 286, down to 285 divisible by three, the first third 95. The earlier
+// order takes its whole 60 first, the later one the 35 left of the third; paid out
+// 8 010 - 95 = 7 915.
+TEST_F(SrazkyPresMesiceTest, TheEarlierDeliveredOrderTakesTheThirdFirstWhateverOrderTyped)
+{
+    const auto exekuce = [&](const QString& celkem, const QString& datum) {
+        vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
+            vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Srážka ostatní"));
+            vybrat(stranka, CBoKSrazkaWiz::kIdTrida, QStringLiteral("Srážet zákonnou výši"));
+            psat(stranka, CUiKSrazkaSrPpg::kIdCelkem, celkem);
+            psat(stranka, 4163, datum); // "Datum pořadí:"
+            psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, QStringLiteral("2"));
+        });
+    };
+    ASSERT_NO_FATAL_FAILURE(exekuce(QStringLiteral("5000"), QStringLiteral("15.1.2010")));
+    ASSERT_NO_FATAL_FAILURE(exekuce(QStringLiteral("60"), QStringLiteral("1.12.2009")));
+    const CBoSrazkaS* pozdejsi = srazka(5001, 1);
+    const CBoSrazkaS* drivejsi = srazka(5001, 2);
+    ASSERT_NE(pozdejsi, nullptr);
+    ASSERT_NE(drivejsi, nullptr);
+    EXPECT_EQ(drivejsi->hodnota, 60);
+    EXPECT_EQ(pozdejsi->hodnota, 35);
+    EXPECT_EQ(vyplata(), 7915);
+    // February: the earlier order is paid off, the later one takes the whole third.
+    ASSERT_NO_FATAL_FAILURE(uzavrit());
+    ASSERT_EQ(srazka(5001, 2), nullptr);
+    const CBoSrazkaS* unor = srazka(5001, 1);
+    ASSERT_NE(unor, nullptr);
+    EXPECT_EQ(unor->hodnota, 95);
+    EXPECT_EQ(unor->pocjed, 5000 - 35);
+    EXPECT_EQ(vyplata(), 7915);
+}
+
+// On a salary of 30 000: social 6.5 % = 1 950; health 13.5 % = 4 050, the employee's third
+// 1 350; the advance 30 000 x 1.34 = 40 200, 15 % = 6 030 - 2 070 = 3 960. Net 30 000 - 1 950 -
+// 1 350 - 3 960 = 22 740.
+class SrazkyNadHraniciTest : public SrazkyPresMesiceTest
+{
+protected:
+    SrazkyNadHraniciTest() { m_mzda = QStringLiteral("30000"); }
+};
+
+// Current maintenance of 2 000 for his child, the first of three dependants (the child, his
+// wife and another child); an ordinary order taken at the statutory amount, 50 000 in all,
+// ordered earlier. Counted dependants two: protected 5 149.33 + 2 x 1 287.33 = 7 723.99, up to
+// 7 724; 22 740 - 7 724 = 15 016, of which 7 292 lies above the limit 7 724 and is taken
+// whole; the thirds of 7 722 are 2 574. Maintenance takes its 2 000 from the second third;
+// the ordinary order the first third and the whole part above the limit, 2 574 + 7 292 =
+// 9 866. Paid out 22 740 - 2 000 - 9 866 = 10 874.
+TEST_F(SrazkyNadHraniciTest, WhatLiesAboveTheLimitGoesToTheOrdinaryOrderBesideTheMaintenance)
+{
+    ASSERT_EQ(vyplata(), 22740);
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
+                                          QStringLiteral("50000"), QStringLiteral("1.12.2009"),
+                                          QStringLiteral("Srážet zákonnou výši")));
+    ASSERT_NO_FATAL_FAILURE(vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
+        vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Běžné výživné"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("2000"));
+        psat(stranka, 4163, QStringLiteral("1.1.2010")); // "Datum pořadí:"
+        psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, QStringLiteral("3"));
+        auto* dite = qobject_cast<QCheckBox*>(GetDlgItem(stranka, CUiKSrazkaSrPpg::kIdVyzivovana1));
+        ASSERT_NE(dite, nullptr);
+        QTest::mouseClick(dite, Qt::LeftButton, {}, QPoint(5, dite->height() / 2));
+    }));
+    const CBoSrazkaS* ostatni = srazka(5001, 1);
+    const CBoSrazkaS* vyzivne = srazka(5001, 2);
+    ASSERT_NE(ostatni, nullptr);
+    ASSERT_NE(vyzivne, nullptr);
+    EXPECT_EQ(vyzivne->hodnota, 2000);
+    EXPECT_EQ(ostatni->hodnota, 9866);
+    EXPECT_EQ(vyplata(), 10874);
+}
+
 } // namespace srazky_pres_mesice
