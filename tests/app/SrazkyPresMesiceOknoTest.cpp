@@ -431,4 +431,29 @@ TEST_F(SrazkyNadHraniciTest, WhatLiesAboveTheLimitGoesToTheOrdinaryOrderBesideTh
     EXPECT_EQ(vyplata(), 10874);
 }
 
+// A priority claim of at most 5 000 a month, 20 000 in all, ordered on 1.1.2010, beside an
+// ordinary order taken at the statutory amount, 50 000 in all, ordered earlier, on 1.12.2009;
+// no dependants. Protected 5 150; 22 740 - 5 150 = 17 590, of which 9 866 lies above the limit
+// 7 724; the thirds of 7 722 are 2 574. The priority claim takes its 5 000 from the second
+// third and the part above the limit (2 574 + 2 426); the ordinary order, the earlier one, the
+// first third and the 9 866 - 2 426 = 7 440 left above the limit: 10 014. Paid out 22 740 -
+// 5 000 - 10 014 = 7 726, the protected 5 150, the last third 2 574 and the 2 of the division.
+TEST_F(SrazkyNadHraniciTest, APriorityClaimTakesTheSecondThirdAndTheLimitsPartBeforeTheOthers)
+{
+    ASSERT_EQ(vyplata(), 22740);
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka přednostní"),
+                                          QStringLiteral("5000"), QStringLiteral("20000"),
+                                          QStringLiteral("1.1.2010")));
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
+                                          QStringLiteral("50000"), QStringLiteral("1.12.2009"),
+                                          QStringLiteral("Srážet zákonnou výši")));
+    const CBoSrazkaS* prednostni = srazka(5001, 1);
+    const CBoSrazkaS* ostatni = srazka(5001, 2);
+    ASSERT_NE(prednostni, nullptr);
+    ASSERT_NE(ostatni, nullptr);
+    EXPECT_EQ(prednostni->hodnota, 5000);
+    EXPECT_EQ(ostatni->hodnota, 10014);
+    EXPECT_EQ(vyplata(), 7726);
+}
+
 } // namespace srazky_pres_mesice
