@@ -355,8 +355,8 @@ TEST_F(SrazkyVDovoleneTest, AnEnforcementBegunInAHolidayMonthSeizesTheNetWithThe
     EXPECT_EQ(vyplata(), 10300);
 }
 
-// Two ordinary orders typed against their order of delivery, the later one (15.1.2010, 5 000)
-// first, the earlier one (1.12.2009, 60) second, each with the employee's two dependants.
+// Two ordinary orders typed against their order of delivery, the later one (typed 15.1.10,
+// 5 000) first, the earlier one (1.12.2009, 60) second, each with the employee's two dependants.
 // Protected: 5 149.33 and a quarter of it, 1 287.33, for each of the two: 7 723.99, up to
 // 7 724; 8 010 - 7 724 = 286, down to 285 divisible by three, the first third 95. The earlier
 // order takes its whole 60 first, the later one the 35 left of the third; paid out
@@ -372,12 +372,14 @@ TEST_F(SrazkyPresMesiceTest, TheEarlierDeliveredOrderTakesTheThirdFirstWhateverO
             psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, QStringLiteral("2"));
         });
     };
-    ASSERT_NO_FATAL_FAILURE(exekuce(QStringLiteral("5000"), QStringLiteral("15.1.2010")));
+    ASSERT_NO_FATAL_FAILURE(exekuce(QStringLiteral("5000"), QStringLiteral("15.1.10")));
     ASSERT_NO_FATAL_FAILURE(exekuce(QStringLiteral("60"), QStringLiteral("1.12.2009")));
     const CBoSrazkaS* pozdejsi = srazka(5001, 1);
     const CBoSrazkaS* drivejsi = srazka(5001, 2);
     ASSERT_NE(pozdejsi, nullptr);
     ASSERT_NE(drivejsi, nullptr);
+    // The year typed in two digits is this century's.
+    EXPECT_EQ(pozdejsi->pocdal, 20100115);
     EXPECT_EQ(drivejsi->hodnota, 60);
     EXPECT_EQ(pozdejsi->hodnota, 35);
     EXPECT_EQ(vyplata(), 7915);
