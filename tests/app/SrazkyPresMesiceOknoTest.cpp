@@ -449,6 +449,26 @@ TEST_F(SrazkyNadHraniciTest, APriorityClaimTakesTheSecondThirdAndTheLimitsPartBe
     ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
                                           QStringLiteral("50000"), QStringLiteral("1.12.2009"),
                                           QStringLiteral("Srážet zákonnou výši")));
+    // The sheet of the second order shows the month's figures: the assessed net, the
+    // protected amount, the seizable part, the third and the part above the limit.
+    QStringList udaje;
+    ASSERT_NO_FATAL_FAILURE(
+        vlozit(ukazat(CUiSeznamyView::kSrazky), QStringLiteral("5001"), [&](QWidget* w) {
+            auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+            if (!arch)
+                return false;
+            for (int id : {4235, 4226, 4169, 4167, 4168}) {
+                auto* pole =
+                    qobject_cast<QLineEdit*>(GetDlgItem(arch->GetTabs()->currentWidget(), id));
+                udaje << (pole ? QString(pole->text()).remove(u' ').remove(QChar(0xA0))
+                               : QString());
+            }
+            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdCancel));
+            return true;
+        }));
+    EXPECT_EQ(udaje,
+              (QStringList{QStringLiteral("22740"), QStringLiteral("5150"), QStringLiteral("17590"),
+                           QStringLiteral("2574"), QStringLiteral("9866")}));
     const CBoSrazkaS* prednostni = srazka(5001, 1);
     const CBoSrazkaS* ostatni = srazka(5001, 2);
     ASSERT_NE(prednostni, nullptr);
