@@ -478,4 +478,38 @@ TEST_F(SrazkyNadHraniciTest, APriorityClaimTakesTheSecondThirdAndTheLimitsPartBe
     EXPECT_EQ(vyplata(), 7726);
 }
 
+// 2010 closed month by month, the orders typed in January 2011. The net of 2011: social and
+// health as in 2010, 1 950 and 1 350; the advance 6 030 less the basic relief of 2011, 1 970,
+// 4 060; 30 000 - 1 950 - 1 350 - 4 060 = 22 640. Current maintenance of 2 000 for a child
+// of an earlier marriage, ordered on 1.1.2011, typed with two dependants (his wife and their
+// child), beside an ordinary order taken at the statutory amount, 50 000 in all, ordered on
+// 1.12.2010. The subsistence minimum 3 126 and the housing costs of 2011, 4 597: 7 723, two
+// thirds 5 148.67 and a quarter of them 1 287.17 for each dependant, 7 723.00; 22 640 - 7 723 =
+// 14 917, of which 14 917 - 7 723 = 7 194 lies above the limit; the thirds of 7 722 are 2 574.
+// Maintenance takes its 2 000 from the second third; the ordinary order the first third and
+// the part above the limit, 2 574 + 7 194 = 9 768; paid out 22 640 - 11 768 = 10 872.
+TEST_F(SrazkyNadHraniciTest, MaintenanceAndAnOrderUnderTheFiguresOfTheNextYear)
+{
+    for (int mesic = 1; mesic <= 12; ++mesic)
+        ASSERT_NO_FATAL_FAILURE(uzavrit()) << mesic;
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
+    ASSERT_EQ(vyplata(), 22640);
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
+                                          QStringLiteral("50000"), QStringLiteral("1.12.2010"),
+                                          QStringLiteral("Srážet zákonnou výši")));
+    ASSERT_NO_FATAL_FAILURE(vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
+        vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Běžné výživné"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("2000"));
+        psat(stranka, 4163, QStringLiteral("1.1.2011")); // "Datum pořadí:"
+        psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, QStringLiteral("2"));
+    }));
+    const CBoSrazkaS* ostatni = srazka(5001, 1);
+    const CBoSrazkaS* vyzivne = srazka(5001, 2);
+    ASSERT_NE(ostatni, nullptr);
+    ASSERT_NE(vyzivne, nullptr);
+    EXPECT_EQ(vyzivne->hodnota, 2000);
+    EXPECT_EQ(ostatni->hodnota, 9768);
+    EXPECT_EQ(vyplata(), 10872);
+}
+
 } // namespace srazky_pres_mesice
