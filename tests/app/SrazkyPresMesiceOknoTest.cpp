@@ -512,4 +512,28 @@ TEST_F(SrazkyNadHraniciTest, MaintenanceAndAnOrderUnderTheFiguresOfTheNextYear)
     EXPECT_EQ(vyplata(), 10872);
 }
 
+// A deduction agreement of 500 in all, concluded on 1.11.2009 and typed under the other code
+// of court-ordered deductions, 5000, beside an enforcement order of 5 000 under 5001 delivered
+// on 1.12.2009: both share the one first third of 953 by their dates, the agreement its 500,
+// the order the 453 left; paid out 8 010 - 953 = 7 057.
+TEST_F(SrazkyPresMesiceTest, AnAgreementUnderTheOtherCodeSharesTheThirdWithTheOrder)
+{
+    for (const auto& [kod, celkem, datum] :
+         {std::tuple{QStringLiteral("5001"), QStringLiteral("5000"), QStringLiteral("1.12.2009")},
+          std::tuple{QStringLiteral("5000"), QStringLiteral("500"), QStringLiteral("1.11.2009")}})
+        ASSERT_NO_FATAL_FAILURE(vlozitSrazku(kod, [&](QWidget* stranka) {
+            vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Srážka ostatní"));
+            vybrat(stranka, CBoKSrazkaWiz::kIdTrida, QStringLiteral("Srážet zákonnou výši"));
+            psat(stranka, CUiKSrazkaSrPpg::kIdCelkem, celkem);
+            psat(stranka, 4163, datum); // "Datum pořadí:"
+        }));
+    const CBoSrazkaS* dohoda = srazka(5000);
+    const CBoSrazkaS* exekuce = srazka(5001);
+    ASSERT_NE(dohoda, nullptr);
+    ASSERT_NE(exekuce, nullptr);
+    EXPECT_EQ(dohoda->hodnota, 500);
+    EXPECT_EQ(exekuce->hodnota, 453);
+    EXPECT_EQ(vyplata(), 7057);
+}
+
 } // namespace srazky_pres_mesice
