@@ -536,4 +536,25 @@ TEST_F(SrazkyPresMesiceTest, AnAgreementUnderTheOtherCodeSharesTheThirdWithTheOr
     EXPECT_EQ(vyplata(), 7057);
 }
 
+// Current maintenance of 500 a month and maintenance arrears of 6 000 in all, repaid by 1 000
+// a month, both ordered on 1.1.2010. The second third, 953, goes first to the current 500,
+// then the 453 left to the arrears (its weight 1 000 of the arrears' 1 000); the first third,
+// 953, to the claims by date, both of one day: the arrears take it for the 5 547 they still
+// owe. Arrears 453 + 953 = 1 406, paid out 8 010 - 500 - 1 406 = 6 104.
+TEST_F(SrazkyPresMesiceTest, ArrearsOfMaintenanceTakeWhatTheCurrentLeavesOfBothThirds)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Běžné výživné"), QStringLiteral("500"),
+                                          QString(), QStringLiteral("1.1.2010")));
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Dlužné výživné"), QStringLiteral("1000"),
+                                          QStringLiteral("6000"), QStringLiteral("1.1.2010"),
+                                          QStringLiteral("Měsíční výše pravidelné splátky")));
+    const CBoSrazkaS* bezne = srazka(5001, 1);
+    const CBoSrazkaS* dluzne = srazka(5001, 2);
+    ASSERT_NE(bezne, nullptr);
+    ASSERT_NE(dluzne, nullptr);
+    EXPECT_EQ(bezne->hodnota, 500);
+    EXPECT_EQ(dluzne->hodnota, 1406);
+    EXPECT_EQ(vyplata(), 6104);
+}
+
 } // namespace srazky_pres_mesice
