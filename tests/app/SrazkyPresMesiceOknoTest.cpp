@@ -70,13 +70,14 @@ protected:
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
-    // An enforcement order (5001) of the kind and class named, at most `mesicne` a month, of
-    // `celkem` in all, ordered on `datum`.
+    // A court-ordered deduction (5001, or `kod`) of the kind and class named, at most `mesicne`
+    // a month, of `celkem` in all, ordered on `datum`.
     void vlozitExekuci(const QString& druh, const QString& mesicne, const QString& celkem,
                        const QString& datum,
-                       const QString& trida = QStringLiteral("Výše maximální částky"))
+                       const QString& trida = QStringLiteral("Výše maximální částky"),
+                       const QString& kod = QStringLiteral("5001"))
     {
-        vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
+        vlozitSrazku(kod, [&](QWidget* stranka) {
             vybrat(stranka, CBoKSrazkaWiz::kIdDruh, druh);
             vybrat(stranka, CBoKSrazkaWiz::kIdTrida, trida);
             // Current maintenance has no total, the statutory amount no monthly limit.
@@ -100,6 +101,32 @@ protected:
     const CBoSrazkaS* srazka(quint16 kod, quint8 cislo = 1)
     {
         return stroj().GetPracMes()->FindSrazkaPodleKodu(0, kod, cislo);
+    }
+
+    // What the deduction took this month, -1 when the month has no such deduction.
+    qint64 srazeno(quint16 kod, quint8 cislo = 1)
+    {
+        const CBoSrazkaS* s = srazka(kod, cislo);
+        return s ? s->hodnota : -1;
+    }
+
+    // Current maintenance of `mesicne` a month ordered on `datum`, typed with `osob` dependants
+    // of whom the first, when `prvniOpravnena`, is the child it is for.
+    void vlozitVyzivne(const QString& mesicne, const QString& datum, const QString& osob,
+                       bool prvniOpravnena)
+    {
+        vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
+            vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Běžné výživné"));
+            psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, mesicne);
+            psat(stranka, 4163, datum); // "Datum pořadí:"
+            psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, osob);
+            if (!prvniOpravnena)
+                return;
+            auto* dite =
+                qobject_cast<QCheckBox*>(GetDlgItem(stranka, CUiKSrazkaSrPpg::kIdVyzivovana1));
+            ASSERT_NE(dite, nullptr);
+            QTest::mouseClick(dite, Qt::LeftButton, {}, QPoint(5, dite->height() / 2));
+        });
     }
 
     qint64 vyplata()
@@ -415,21 +442,10 @@ TEST_F(SrazkyNadHraniciTest, WhatLiesAboveTheLimitGoesToTheOrdinaryOrderBesideTh
     ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
                                           QStringLiteral("50000"), QStringLiteral("1.12.2009"),
                                           QStringLiteral("Srážet zákonnou výši")));
-    ASSERT_NO_FATAL_FAILURE(vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
-        vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Běžné výživné"));
-        psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("2000"));
-        psat(stranka, 4163, QStringLiteral("1.1.2010")); // "Datum pořadí:"
-        psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, QStringLiteral("3"));
-        auto* dite = qobject_cast<QCheckBox*>(GetDlgItem(stranka, CUiKSrazkaSrPpg::kIdVyzivovana1));
-        ASSERT_NE(dite, nullptr);
-        QTest::mouseClick(dite, Qt::LeftButton, {}, QPoint(5, dite->height() / 2));
-    }));
-    const CBoSrazkaS* ostatni = srazka(5001, 1);
-    const CBoSrazkaS* vyzivne = srazka(5001, 2);
-    ASSERT_NE(ostatni, nullptr);
-    ASSERT_NE(vyzivne, nullptr);
-    EXPECT_EQ(vyzivne->hodnota, 2000);
-    EXPECT_EQ(ostatni->hodnota, 9866);
+    ASSERT_NO_FATAL_FAILURE(vlozitVyzivne(QStringLiteral("2000"), QStringLiteral("1.1.2010"),
+                                          QStringLiteral("3"), true));
+    EXPECT_EQ(srazeno(5001, 2), 2000);
+    EXPECT_EQ(srazeno(5001, 1), 9866);
     EXPECT_EQ(vyplata(), 10874);
 }
 
@@ -469,12 +485,8 @@ TEST_F(SrazkyNadHraniciTest, APriorityClaimTakesTheSecondThirdAndTheLimitsPartBe
     EXPECT_EQ(udaje,
               (QStringList{QStringLiteral("22740"), QStringLiteral("5150"), QStringLiteral("17590"),
                            QStringLiteral("2574"), QStringLiteral("9866")}));
-    const CBoSrazkaS* prednostni = srazka(5001, 1);
-    const CBoSrazkaS* ostatni = srazka(5001, 2);
-    ASSERT_NE(prednostni, nullptr);
-    ASSERT_NE(ostatni, nullptr);
-    EXPECT_EQ(prednostni->hodnota, 5000);
-    EXPECT_EQ(ostatni->hodnota, 10014);
+    EXPECT_EQ(srazeno(5001, 1), 5000);
+    EXPECT_EQ(srazeno(5001, 2), 10014);
     EXPECT_EQ(vyplata(), 7726);
 }
 
@@ -497,43 +509,39 @@ TEST_F(SrazkyNadHraniciTest, MaintenanceAndAnOrderUnderTheFiguresOfTheNextYear)
     ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
                                           QStringLiteral("50000"), QStringLiteral("1.12.2010"),
                                           QStringLiteral("Srážet zákonnou výši")));
-    ASSERT_NO_FATAL_FAILURE(vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
-        vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Běžné výživné"));
-        psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("2000"));
-        psat(stranka, 4163, QStringLiteral("1.1.2011")); // "Datum pořadí:"
-        psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, QStringLiteral("2"));
-    }));
-    const CBoSrazkaS* ostatni = srazka(5001, 1);
-    const CBoSrazkaS* vyzivne = srazka(5001, 2);
-    ASSERT_NE(ostatni, nullptr);
-    ASSERT_NE(vyzivne, nullptr);
-    EXPECT_EQ(vyzivne->hodnota, 2000);
-    EXPECT_EQ(ostatni->hodnota, 9768);
+    ASSERT_NO_FATAL_FAILURE(vlozitVyzivne(QStringLiteral("2000"), QStringLiteral("1.1.2011"),
+                                          QStringLiteral("2"), false));
+    EXPECT_EQ(srazeno(5001, 2), 2000);
+    EXPECT_EQ(srazeno(5001, 1), 9768);
     EXPECT_EQ(vyplata(), 10872);
 }
 
-// A deduction agreement of 500 in all, concluded on 1.11.2009 and typed under the other code
-// of court-ordered deductions, 5000, beside an enforcement order of 5 000 under 5001 delivered
-// on 1.12.2009: both share the one first third of 953 by their dates, the agreement its 500,
-// the order the 453 left; paid out 8 010 - 953 = 7 057.
+// A deduction agreement of at most 500 a month, 5 000 in all, concluded on 1.11.2009 and typed
+// under the other code of court-ordered deductions, 5000, beside an enforcement order of
+// 5 000 at the statutory amount under 5001, delivered on 1.12.2009: both share the one first
+// third of 953 by their dates, the agreement its 500 of the month, the order the 453 left;
+// paid out 8 010 - 953 = 7 057. February starts with 4 500 and 4 547 left and divides alike.
 TEST_F(SrazkyPresMesiceTest, AnAgreementUnderTheOtherCodeSharesTheThirdWithTheOrder)
 {
-    for (const auto& [kod, celkem, datum] :
-         {std::tuple{QStringLiteral("5001"), QStringLiteral("5000"), QStringLiteral("1.12.2009")},
-          std::tuple{QStringLiteral("5000"), QStringLiteral("500"), QStringLiteral("1.11.2009")}})
-        ASSERT_NO_FATAL_FAILURE(vlozitSrazku(kod, [&](QWidget* stranka) {
-            vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Srážka ostatní"));
-            vybrat(stranka, CBoKSrazkaWiz::kIdTrida, QStringLiteral("Srážet zákonnou výši"));
-            psat(stranka, CUiKSrazkaSrPpg::kIdCelkem, celkem);
-            psat(stranka, 4163, datum); // "Datum pořadí:"
-        }));
-    const CBoSrazkaS* dohoda = srazka(5000);
-    const CBoSrazkaS* exekuce = srazka(5001);
-    ASSERT_NE(dohoda, nullptr);
-    ASSERT_NE(exekuce, nullptr);
-    EXPECT_EQ(dohoda->hodnota, 500);
-    EXPECT_EQ(exekuce->hodnota, 453);
-    EXPECT_EQ(vyplata(), 7057);
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
+                                          QStringLiteral("5000"), QStringLiteral("1.12.2009"),
+                                          QStringLiteral("Srážet zákonnou výši")));
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("500"),
+                                          QStringLiteral("5000"), QStringLiteral("1.11.2009"),
+                                          QStringLiteral("Výše maximální částky"),
+                                          QStringLiteral("5000")));
+    for (const auto& [dohodaZbyva, exekuceZbyva] : {std::pair{5000, 5000}, std::pair{4500, 4547}}) {
+        const CBoSrazkaS* dohoda = srazka(5000);
+        const CBoSrazkaS* exekuce = srazka(5001);
+        ASSERT_NE(dohoda, nullptr);
+        ASSERT_NE(exekuce, nullptr);
+        EXPECT_EQ(dohoda->pocjed, dohodaZbyva);
+        EXPECT_EQ(exekuce->pocjed, exekuceZbyva);
+        EXPECT_EQ(dohoda->hodnota, 500);
+        EXPECT_EQ(exekuce->hodnota, 453);
+        EXPECT_EQ(vyplata(), 7057);
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
 }
 
 // Current maintenance of 500 a month and maintenance arrears of 6 000 in all, repaid by 1 000
@@ -548,12 +556,8 @@ TEST_F(SrazkyPresMesiceTest, ArrearsOfMaintenanceTakeWhatTheCurrentLeavesOfBothT
     ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Dlužné výživné"), QStringLiteral("1000"),
                                           QStringLiteral("6000"), QStringLiteral("1.1.2010"),
                                           QStringLiteral("Měsíční výše pravidelné splátky")));
-    const CBoSrazkaS* bezne = srazka(5001, 1);
-    const CBoSrazkaS* dluzne = srazka(5001, 2);
-    ASSERT_NE(bezne, nullptr);
-    ASSERT_NE(dluzne, nullptr);
-    EXPECT_EQ(bezne->hodnota, 500);
-    EXPECT_EQ(dluzne->hodnota, 1406);
+    EXPECT_EQ(srazeno(5001, 1), 500);
+    EXPECT_EQ(srazeno(5001, 2), 1406);
     EXPECT_EQ(vyplata(), 6104);
 }
 
