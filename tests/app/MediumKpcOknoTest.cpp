@@ -556,6 +556,127 @@ TEST_F(MediumKpcOknoTest, TheClerksAccountsAndSymbolsReachTheClearingFile)
     EXPECT_TRUE(pruvodka.contains(soucet)) << pruvodka.data();
 }
 
+// Two ordinary enforcement orders with the creditors' accounts, typed on Dvořák's deduction
+// list against their order of delivery: at most 5 000 a month of 20 000 in all, ordered on
+// 1.12.2009, to 1230 at bank 0800 (1 x 8 + 2 x 4 + 3 x 2 = 22 = 2 x 11) with the variable
+// symbol 222; then at most 5 000 of 5 000, ordered earlier, on 1.11.2009, to 2000145399 at
+// 0100 with 111. January 2010: his net 17 225 (the working above), protected two thirds of
+// 7 724, 5 149.33, up to 5 150; 17 225 - 5 150 = 12 075, of which 12 075 - 7 724 = 4 351 lies
+// above the limit and is taken whole, with the first third of 7 722, 2 574: 6 925 in all. His
+// pay is paid in cash; the firm's orders as above, 5 025 + 7 875 + 3 375 = 16 275.
+class ExekuceKpcTest : public MediumKpcOknoTest
+{
+protected:
+    // An ordinary order of at most 5 000 a month typed on the deduction list shown.
+    void exekuce(const QString& celkem, const QString& datum, const QString& ucet,
+                 const QString& ustav, const QString& symbol)
+    {
+        auto* srazky = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+        ASSERT_NE(srazky, nullptr);
+        m_ruce->zpravy.clear();
+        EXPECT_TRUE(
+            urednik::vlozitKodem(*m_ruce, okno(), srazky, QStringLiteral("5001"), [&](QWidget* w) {
+                auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+                if (!arch)
+                    return false;
+                QWidget* prvni = arch->GetTabs()->currentWidget();
+                vybrat(prvni, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Srážka ostatní"));
+                vybrat(prvni, CBoKSrazkaWiz::kIdTrida, QStringLiteral("Výše maximální částky"));
+                psat(prvni, CUiKSrazkaSrPpg::kIdCelkem, celkem);
+                psat(prvni, 4163, datum); // "Datum pořadí:"
+                urednik::vyplnitSrazku(w, QStringLiteral("5000"),
+                                       QStringLiteral("Na bankovní účet"),
+                                       {{CUiKSrazkaCilPpg::kIdUcet, ucet},
+                                        {CUiKSrazkaCilPpg::kIdUstav, ustav},
+                                        {CUiKSrazkaCilPpg::kIdVarSymb, symbol}});
+                m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+                return true;
+            }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+    void dveExekuce()
+    {
+        ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+        ASSERT_NO_FATAL_FAILURE(exekuce(QStringLiteral("20000"), QStringLiteral("1.12.2009"),
+                                        QStringLiteral("1230"), QStringLiteral("0800"),
+                                        QStringLiteral("222")));
+        ASSERT_NO_FATAL_FAILURE(exekuce(QStringLiteral("5000"), QStringLiteral("1.11.2009"),
+                                        QStringLiteral("2000145399"), QStringLiteral("0100"),
+                                        QStringLiteral("111")));
+    }
+    // The orders of the exported clearing file, each line without its end, and their total in
+    // hundredths.
+    QList<QByteArray> prikazy(const QString& slozka, qint64& celkem)
+    {
+        const QString hlaseni = exportovatKpc();
+        const QByteArray data = obsah(QDir(slozka).filePath(QStringLiteral("PILAd.KPC")));
+        EXPECT_FALSE(data.isEmpty()) << hlaseni.toStdString();
+        QList<QByteArray> polozky;
+        celkem = 0;
+        for (const QByteArray& radek : data.split('\n')) {
+            if (radek.startsWith("UHL1") || radek.size() < 2 || radek.at(1) == ' ')
+                continue;
+            polozky << radek.chopped(1);
+            celkem += radek.split(' ').value(1).toLongLong();
+        }
+        return polozky;
+    }
+};
+
+// The earlier order takes its 5 000, the later one the 1 925 left. All five orders 5 000 +
+// 1 925 + 16 275 = 23 200.
+TEST_F(ExekuceKpcTest, TwoCreditorsOfEnforcementOrdersGetTheirSharesInTheClearingFile)
+{
+    const QString slozka = m_folder.file(QStringLiteral("kpc"));
+    ASSERT_NO_FATAL_FAILURE(pripravit([&] {
+        ASSERT_NO_FATAL_FAILURE(dveExekuce());
+        ASSERT_NO_FATAL_FAILURE(definovatKpc(slozka));
+    }));
+    qint64 celkem = 0;
+    const QList<QByteArray> polozky = prikazy(slozka, celkem);
+    for (const QByteArray& ocekavana :
+         {QByteArray("2000145399 500000 111 01000000"), QByteArray("1230 192500 222 08000000")})
+        EXPECT_TRUE(polozky.contains(ocekavana)) << ocekavana.data() << " in\n"
+                                                 << polozky.join('\n').data();
+    EXPECT_EQ(polozky.size(), 5);
+    EXPECT_EQ(celkem, 2320000);
+}
+
+// The clerk deletes the later order (the first row, to 1230/0800) and types a third one, at
+// most 5 000 of 1 000, ordered earliest, on 1.10.2009, to 123 at bank 2010 with 333. The new
+// order takes its 1 000, the one left its 5 000, each to its own creditor: 6 000 of the 6 925
+// that could be seized; the orders 1 000 + 5 000 + 16 275 = 22 275.
+TEST_F(ExekuceKpcTest, AnOrderDeletedAndAnotherTypedKeepEachCreditorsAccount)
+{
+    const QString slozka = m_folder.file(QStringLiteral("kpc"));
+    ASSERT_NO_FATAL_FAILURE(pripravit([&] {
+        ASSERT_NO_FATAL_FAILURE(dveExekuce());
+        auto* srazky = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+        ASSERT_NO_FATAL_FAILURE(kliknoutRadek(srazky, QStringLiteral("1230/0800")));
+        m_ruce->zpravy.clear();
+        srazky->setFocus();
+        QTest::keyClick(srazky, Qt::Key_Delete);
+        vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); });
+        EXPECT_EQ(m_ruce->zpravy,
+                  QStringList{QStringLiteral("Opravdu si přejete záznam/položku smazat?")});
+        ASSERT_NO_FATAL_FAILURE(exekuce(QStringLiteral("1000"), QStringLiteral("1.10.2009"),
+                                        QStringLiteral("123"), QStringLiteral("2010"),
+                                        QStringLiteral("333")));
+        const QStringList zbyva = urednik::radky(srazky);
+        EXPECT_FALSE(zbyva.join(u'\n').contains(QStringLiteral("1230/0800")))
+            << zbyva.join(u'\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(definovatKpc(slozka));
+    }));
+    qint64 celkem = 0;
+    const QList<QByteArray> polozky = prikazy(slozka, celkem);
+    for (const QByteArray& ocekavana :
+         {QByteArray("2000145399 500000 111 01000000"), QByteArray("123 100000 333 20100000")})
+        EXPECT_TRUE(polozky.contains(ocekavana)) << ocekavana.data() << " in\n"
+                                                 << polozky.join('\n').data();
+    EXPECT_EQ(polozky.size(), 5);
+    EXPECT_EQ(celkem, 2227500);
+}
+
 // The same month in the national bank's FS2 file: the header of the client PILA, the day handed
 // over (the pay-out day 10 February 2010) and the digits of the stem; one block of the six
 // orders, each as the payer's and the payee's account, the payee's bank in four places, the

@@ -70,13 +70,14 @@ protected:
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
-    // An enforcement order (5001) of the kind and class named, at most `mesicne` a month, of
-    // `celkem` in all, ordered on `datum`.
+    // A court-ordered deduction (5001, or `kod`) of the kind and class named, at most `mesicne`
+    // a month, of `celkem` in all, ordered on `datum`.
     void vlozitExekuci(const QString& druh, const QString& mesicne, const QString& celkem,
                        const QString& datum,
-                       const QString& trida = QStringLiteral("Výše maximální částky"))
+                       const QString& trida = QStringLiteral("Výše maximální částky"),
+                       const QString& kod = QStringLiteral("5001"))
     {
-        vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
+        vlozitSrazku(kod, [&](QWidget* stranka) {
             vybrat(stranka, CBoKSrazkaWiz::kIdDruh, druh);
             vybrat(stranka, CBoKSrazkaWiz::kIdTrida, trida);
             // Current maintenance has no total, the statutory amount no monthly limit.
@@ -100,6 +101,32 @@ protected:
     const CBoSrazkaS* srazka(quint16 kod, quint8 cislo = 1)
     {
         return stroj().GetPracMes()->FindSrazkaPodleKodu(0, kod, cislo);
+    }
+
+    // What the deduction took this month, -1 when the month has no such deduction.
+    qint64 srazeno(quint16 kod, quint8 cislo = 1)
+    {
+        const CBoSrazkaS* s = srazka(kod, cislo);
+        return s ? s->hodnota : -1;
+    }
+
+    // Current maintenance of `mesicne` a month ordered on `datum`, typed with `osob` dependants
+    // of whom the first, when `prvniOpravnena`, is the child it is for.
+    void vlozitVyzivne(const QString& mesicne, const QString& datum, const QString& osob,
+                       bool prvniOpravnena)
+    {
+        vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
+            vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Běžné výživné"));
+            psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, mesicne);
+            psat(stranka, 4163, datum); // "Datum pořadí:"
+            psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, osob);
+            if (!prvniOpravnena)
+                return;
+            auto* dite =
+                qobject_cast<QCheckBox*>(GetDlgItem(stranka, CUiKSrazkaSrPpg::kIdVyzivovana1));
+            ASSERT_NE(dite, nullptr);
+            QTest::mouseClick(dite, Qt::LeftButton, {}, QPoint(5, dite->height() / 2));
+        });
     }
 
     qint64 vyplata()
@@ -353,6 +380,185 @@ TEST_F(SrazkyVDovoleneTest, AnEnforcementBegunInAHolidayMonthSeizesTheNetWithThe
     ASSERT_NE(exekuce, nullptr);
     EXPECT_EQ(exekuce->hodnota, 9128);
     EXPECT_EQ(vyplata(), 10300);
+}
+
+// Two ordinary orders typed against their order of delivery, the later one (typed 15.1.10,
+// 5 000) first, the earlier one (1.12.2009, 60) second, each with the employee's two dependants.
+// Protected: 5 149.33 and a quarter of it, 1 287.33, for each of the two: 7 723.99, up to
+// 7 724; 8 010 - 7 724 = 286, down to 285 divisible by three, the first third 95. The earlier
+// order takes its whole 60 first, the later one the 35 left of the third; paid out
+// 8 010 - 95 = 7 915.
+TEST_F(SrazkyPresMesiceTest, TheEarlierDeliveredOrderTakesTheThirdFirstWhateverOrderTyped)
+{
+    const auto exekuce = [&](const QString& celkem, const QString& datum) {
+        vlozitSrazku(QStringLiteral("5001"), [&](QWidget* stranka) {
+            vybrat(stranka, CBoKSrazkaWiz::kIdDruh, QStringLiteral("Srážka ostatní"));
+            vybrat(stranka, CBoKSrazkaWiz::kIdTrida, QStringLiteral("Srážet zákonnou výši"));
+            psat(stranka, CUiKSrazkaSrPpg::kIdCelkem, celkem);
+            psat(stranka, 4163, datum); // "Datum pořadí:"
+            psat(stranka, CUiKSrazkaSrPpg::kIdPocetVyzivovanych, QStringLiteral("2"));
+        });
+    };
+    ASSERT_NO_FATAL_FAILURE(exekuce(QStringLiteral("5000"), QStringLiteral("15.1.10")));
+    ASSERT_NO_FATAL_FAILURE(exekuce(QStringLiteral("60"), QStringLiteral("1.12.2009")));
+    const CBoSrazkaS* pozdejsi = srazka(5001, 1);
+    const CBoSrazkaS* drivejsi = srazka(5001, 2);
+    ASSERT_NE(pozdejsi, nullptr);
+    ASSERT_NE(drivejsi, nullptr);
+    // The year typed in two digits is this century's.
+    EXPECT_EQ(pozdejsi->pocdal, 20100115);
+    EXPECT_EQ(drivejsi->hodnota, 60);
+    EXPECT_EQ(pozdejsi->hodnota, 35);
+    EXPECT_EQ(vyplata(), 7915);
+    // February: the earlier order is paid off, the later one takes the whole third.
+    ASSERT_NO_FATAL_FAILURE(uzavrit());
+    ASSERT_EQ(srazka(5001, 2), nullptr);
+    const CBoSrazkaS* unor = srazka(5001, 1);
+    ASSERT_NE(unor, nullptr);
+    EXPECT_EQ(unor->hodnota, 95);
+    EXPECT_EQ(unor->pocjed, 5000 - 35);
+    EXPECT_EQ(vyplata(), 7915);
+}
+
+// On a salary of 30 000: social 6.5 % = 1 950; health 13.5 % = 4 050, the employee's third
+// 1 350; the advance 30 000 x 1.34 = 40 200, 15 % = 6 030 - 2 070 = 3 960. Net 30 000 - 1 950 -
+// 1 350 - 3 960 = 22 740.
+class SrazkyNadHraniciTest : public SrazkyPresMesiceTest
+{
+protected:
+    SrazkyNadHraniciTest() { m_mzda = QStringLiteral("30000"); }
+};
+
+// Current maintenance of 2 000 for his child, the first of three dependants (the child, his
+// wife and another child); an ordinary order taken at the statutory amount, 50 000 in all,
+// ordered earlier. Counted dependants two: protected 5 149.33 + 2 x 1 287.33 = 7 723.99, up to
+// 7 724; 22 740 - 7 724 = 15 016, of which 7 292 lies above the limit 7 724 and is taken
+// whole; the thirds of 7 722 are 2 574. Maintenance takes its 2 000 from the second third;
+// the ordinary order the first third and the whole part above the limit, 2 574 + 7 292 =
+// 9 866. Paid out 22 740 - 2 000 - 9 866 = 10 874.
+TEST_F(SrazkyNadHraniciTest, WhatLiesAboveTheLimitGoesToTheOrdinaryOrderBesideTheMaintenance)
+{
+    ASSERT_EQ(vyplata(), 22740);
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
+                                          QStringLiteral("50000"), QStringLiteral("1.12.2009"),
+                                          QStringLiteral("Srážet zákonnou výši")));
+    ASSERT_NO_FATAL_FAILURE(vlozitVyzivne(QStringLiteral("2000"), QStringLiteral("1.1.2010"),
+                                          QStringLiteral("3"), true));
+    EXPECT_EQ(srazeno(5001, 2), 2000);
+    EXPECT_EQ(srazeno(5001, 1), 9866);
+    EXPECT_EQ(vyplata(), 10874);
+}
+
+// A priority claim of at most 5 000 a month, 20 000 in all, ordered on 1.1.2010, beside an
+// ordinary order taken at the statutory amount, 50 000 in all, ordered earlier, on 1.12.2009;
+// no dependants. Protected 5 150; 22 740 - 5 150 = 17 590, of which 9 866 lies above the limit
+// 7 724; the thirds of 7 722 are 2 574. The priority claim takes its 5 000 from the second
+// third and the part above the limit (2 574 + 2 426); the ordinary order, the earlier one, the
+// first third and the 9 866 - 2 426 = 7 440 left above the limit: 10 014. Paid out 22 740 -
+// 5 000 - 10 014 = 7 726, the protected 5 150, the last third 2 574 and the 2 of the division.
+TEST_F(SrazkyNadHraniciTest, APriorityClaimTakesTheSecondThirdAndTheLimitsPartBeforeTheOthers)
+{
+    ASSERT_EQ(vyplata(), 22740);
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka přednostní"),
+                                          QStringLiteral("5000"), QStringLiteral("20000"),
+                                          QStringLiteral("1.1.2010")));
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
+                                          QStringLiteral("50000"), QStringLiteral("1.12.2009"),
+                                          QStringLiteral("Srážet zákonnou výši")));
+    // The sheet of the second order shows the month's figures: the assessed net, the
+    // protected amount, the seizable part, the third and the part above the limit.
+    QStringList udaje;
+    ASSERT_NO_FATAL_FAILURE(
+        vlozit(ukazat(CUiSeznamyView::kSrazky), QStringLiteral("5001"), [&](QWidget* w) {
+            auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+            if (!arch)
+                return false;
+            for (int id : {4235, 4226, 4169, 4167, 4168}) {
+                auto* pole =
+                    qobject_cast<QLineEdit*>(GetDlgItem(arch->GetTabs()->currentWidget(), id));
+                udaje << (pole ? QString(pole->text()).remove(u' ').remove(QChar(0xA0))
+                               : QString());
+            }
+            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdCancel));
+            return true;
+        }));
+    EXPECT_EQ(udaje,
+              (QStringList{QStringLiteral("22740"), QStringLiteral("5150"), QStringLiteral("17590"),
+                           QStringLiteral("2574"), QStringLiteral("9866")}));
+    EXPECT_EQ(srazeno(5001, 1), 5000);
+    EXPECT_EQ(srazeno(5001, 2), 10014);
+    EXPECT_EQ(vyplata(), 7726);
+}
+
+// 2010 closed month by month, the orders typed in January 2011. The net of 2011: social and
+// health as in 2010, 1 950 and 1 350; the advance 6 030 less the basic relief of 2011, 1 970,
+// 4 060; 30 000 - 1 950 - 1 350 - 4 060 = 22 640. Current maintenance of 2 000 for a child
+// of an earlier marriage, ordered on 1.1.2011, typed with two dependants (his wife and their
+// child), beside an ordinary order taken at the statutory amount, 50 000 in all, ordered on
+// 1.12.2010. The subsistence minimum 3 126 and the housing costs of 2011, 4 597: 7 723, two
+// thirds 5 148.67 and a quarter of them 1 287.17 for each dependant, 7 723.00; 22 640 - 7 723 =
+// 14 917, of which 14 917 - 7 723 = 7 194 lies above the limit; the thirds of 7 722 are 2 574.
+// Maintenance takes its 2 000 from the second third; the ordinary order the first third and
+// the part above the limit, 2 574 + 7 194 = 9 768; paid out 22 640 - 11 768 = 10 872.
+TEST_F(SrazkyNadHraniciTest, MaintenanceAndAnOrderUnderTheFiguresOfTheNextYear)
+{
+    for (int mesic = 1; mesic <= 12; ++mesic)
+        ASSERT_NO_FATAL_FAILURE(uzavrit()) << mesic;
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
+    ASSERT_EQ(vyplata(), 22640);
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
+                                          QStringLiteral("50000"), QStringLiteral("1.12.2010"),
+                                          QStringLiteral("Srážet zákonnou výši")));
+    ASSERT_NO_FATAL_FAILURE(vlozitVyzivne(QStringLiteral("2000"), QStringLiteral("1.1.2011"),
+                                          QStringLiteral("2"), false));
+    EXPECT_EQ(srazeno(5001, 2), 2000);
+    EXPECT_EQ(srazeno(5001, 1), 9768);
+    EXPECT_EQ(vyplata(), 10872);
+}
+
+// A deduction agreement of at most 500 a month, 5 000 in all, concluded on 1.11.2009 and typed
+// under the other code of court-ordered deductions, 5000, beside an enforcement order of
+// 5 000 at the statutory amount under 5001, delivered on 1.12.2009: both share the one first
+// third of 953 by their dates, the agreement its 500 of the month, the order the 453 left;
+// paid out 8 010 - 953 = 7 057. February starts with 4 500 and 4 547 left and divides alike.
+TEST_F(SrazkyPresMesiceTest, AnAgreementUnderTheOtherCodeSharesTheThirdWithTheOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QString(),
+                                          QStringLiteral("5000"), QStringLiteral("1.12.2009"),
+                                          QStringLiteral("Srážet zákonnou výši")));
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Srážka ostatní"), QStringLiteral("500"),
+                                          QStringLiteral("5000"), QStringLiteral("1.11.2009"),
+                                          QStringLiteral("Výše maximální částky"),
+                                          QStringLiteral("5000")));
+    for (const auto& [dohodaZbyva, exekuceZbyva] : {std::pair{5000, 5000}, std::pair{4500, 4547}}) {
+        const CBoSrazkaS* dohoda = srazka(5000);
+        const CBoSrazkaS* exekuce = srazka(5001);
+        ASSERT_NE(dohoda, nullptr);
+        ASSERT_NE(exekuce, nullptr);
+        EXPECT_EQ(dohoda->pocjed, dohodaZbyva);
+        EXPECT_EQ(exekuce->pocjed, exekuceZbyva);
+        EXPECT_EQ(dohoda->hodnota, 500);
+        EXPECT_EQ(exekuce->hodnota, 453);
+        EXPECT_EQ(vyplata(), 7057);
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+}
+
+// Current maintenance of 500 a month and maintenance arrears of 6 000 in all, repaid by 1 000
+// a month, both ordered on 1.1.2010. The second third, 953, goes first to the current 500,
+// then the 453 left to the arrears (its weight 1 000 of the arrears' 1 000); the first third,
+// 953, to the claims by date, both of one day: the arrears take it for the 5 547 they still
+// owe. Arrears 453 + 953 = 1 406, paid out 8 010 - 500 - 1 406 = 6 104.
+TEST_F(SrazkyPresMesiceTest, ArrearsOfMaintenanceTakeWhatTheCurrentLeavesOfBothThirds)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Běžné výživné"), QStringLiteral("500"),
+                                          QString(), QStringLiteral("1.1.2010")));
+    ASSERT_NO_FATAL_FAILURE(vlozitExekuci(QStringLiteral("Dlužné výživné"), QStringLiteral("1000"),
+                                          QStringLiteral("6000"), QStringLiteral("1.1.2010"),
+                                          QStringLiteral("Měsíční výše pravidelné splátky")));
+    EXPECT_EQ(srazeno(5001, 1), 500);
+    EXPECT_EQ(srazeno(5001, 2), 1406);
+    EXPECT_EQ(vyplata(), 6104);
 }
 
 } // namespace srazky_pres_mesice
