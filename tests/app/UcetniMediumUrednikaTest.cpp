@@ -7,7 +7,6 @@
 #include "PrvniRokFixture.h"
 #include "SrazkaVstup.h"
 #include "common/CAoObdobi.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/CBoKDivizeStredWiz.h"
 #include "forms/CBoKSlozPopis2Wiz.h"
 #include "forms/CBoKStrcinzakWiz.h"
