@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QVariant>
+#include <cstdlib>
 
 namespace {
 
@@ -28,6 +29,7 @@ struct UmHodnota
 {
     bool formatovat = false;
     QVariant hodnota;
+    int format = -1; // -1: the field's own format
 };
 
 UmHodnota umText(const QString& text)
@@ -46,6 +48,30 @@ UmHodnota umDatum(const COleDateTime& datum)
     if (datum.GetStatus() != COleDateTime::valid)
         return {};
     return {true, QVariant::fromValue(datum)};
+}
+
+// The amount codes offer the formats of whole crowns, but a posting holds hundredths: a format
+// that reads whole crowns is given its counterpart that reads hundredths, so that "Částka v Kč"
+// shows crowns and "Číslo 100x" the hundredths, and no heller is lost. The plain numbers and the
+// formats that read hundredths are handed the hundredths as they stand.
+UmHodnota umCastka(qint32 halere, int format)
+{
+    switch (format) {
+    case 9:
+        return {true, QVariant(halere), 32};
+    case 35:
+        return {true, QVariant(qint64(std::llabs(halere))), 32};
+    case 29:
+        return {true, QVariant(halere), 2};
+    case 34:
+        return {true, QVariant(halere), 33};
+    case 56:
+        return {true, QVariant(halere), 4};
+    case 57:
+        return {true, QVariant(halere), 5};
+    default:
+        return umCislo(halere);
+    }
 }
 
 UmHodnota umBezFormatu(const QString& text)
@@ -249,7 +275,7 @@ QString CBoUMExportTxt::Hodnota(const CAoVetnaPolozka& pole, const CAoUcetniDavk
         h = umText(z.mducet_anal);
         break;
     case 78:
-        h = umCislo(z.castka_mddal);
+        h = umCastka(z.castka_mddal, pole.m_bFormat);
         break;
     case 79:
         h = umText(radek.znam_mddal);
@@ -301,10 +327,10 @@ QString CBoUMExportTxt::Hodnota(const CAoVetnaPolozka& pole, const CAoUcetniDavk
             h = umText(firma->organizace.ico_kod);
         break;
     case 100:
-        h = umCislo(md ? z.castka_mddal : 0);
+        h = umCastka(md ? z.castka_mddal : 0, pole.m_bFormat);
         break;
     case 101:
-        h = umCislo(dal ? z.castka_mddal : 0);
+        h = umCastka(dal ? z.castka_mddal : 0, pole.m_bFormat);
         break;
     case 102:
         if (md)
@@ -339,7 +365,7 @@ QString CBoUMExportTxt::Hodnota(const CAoVetnaPolozka& pole, const CAoUcetniDavk
         h = umText(umUcetRozpoctu(z.dalucet_anal, z));
         break;
     case 152:
-        h = umCislo(dal ? -z.castka_mddal : z.castka_mddal);
+        h = umCastka(dal ? -z.castka_mddal : z.castka_mddal, pole.m_bFormat);
         break;
     case 153:
         h = umBezFormatu(QStringLiteral("\""));
@@ -376,7 +402,7 @@ QString CBoUMExportTxt::Hodnota(const CAoVetnaPolozka& pole, const CAoUcetniDavk
     if (!h.formatovat)
         return h.hodnota.toString();
     try {
-        return m_formaty.FormatHodnota(pole.m_bFormat, h.hodnota);
+        return m_formaty.FormatHodnota(h.format < 0 ? pole.m_bFormat : h.format, h.hodnota);
     } catch (const CZuFormatError& chyba) {
         // A value the field's format cannot show would leave a wrong record: the export stops.
         throw CBoExportChyba(pole.m_sNadpis + QStringLiteral(": ") +

@@ -212,10 +212,15 @@ protected:
 
     // A TWIST medium by turnover into the folder "ucto", stored by the medium form's
     // controller; its report code in "Platební média" of "Výběr sestav".
-    quint16 medium(const std::map<quint8, qint32>& objekty)
+    // `system` 4 makes it a NOTIA medium, whose file name the clerk types: "NOTIA.TXT".
+    quint16 medium(const std::map<quint8, qint32>& objekty, quint8 system = 3)
     {
         CBoKUmediaWiz wiz(nullptr, 0, ParamKontextu(stav()));
-        wiz.SetTypMedia(3);
+        wiz.SetTypMedia(system);
+        if (system == 4) {
+            wiz.m_medium.soub_txt1 = QStringLiteral("NOTIA");
+            wiz.m_medium.soubor = QStringLiteral("TXT");
+        }
         m_ucto = m_folder.file(QStringLiteral("ucto"));
         EXPECT_TRUE(QDir().mkpath(m_ucto));
         wiz.m_medium.exp_cesta = m_ucto;
@@ -287,6 +292,41 @@ protected:
             EXPECT_TRUE(text.contains(QLatin1String(radek))) << radek << '\n' << text.toStdString();
     }
 
+    // January 2011: Král's reward of 4 900 with the withholding box and Malý's 12 000 with the
+    // advance box, typed as one-off items; the chart of accounts, and the rewards, the advance,
+    // the withholding tax and the payout given their accounts.
+    void dveDohody()
+    {
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, 2011)));
+        for (const auto& [osoba, odmena] :
+             {std::pair{dohoda("790101/0106", "5", "Král", "Petr", true), QStringLiteral("4900")},
+              std::pair{dohoda("800202/0005", "6", "Malý", "Jan", false),
+                        QStringLiteral("12000")}}) {
+            ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
+            ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
+                44140, QStringLiteral("1802"), CUiKMzdaDlg::kIdTrvale,
+                [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, odmena); }));
+            EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        }
+        osnova();
+        for (const Prirazeni& p :
+             {Prirazeni{1802, "521 / 100", "331 / 100"}, Prirazeni{3008, "331 / 100", "342 / 100"},
+              Prirazeni{3009, "331 / 100", "342 / 200"}, Prirazeni{5099, "331 / 100", "211 / 100"}})
+            ASSERT_NO_FATAL_FAILURE(
+                prirad(p.kod, QString::fromLatin1(p.md), QString::fromLatin1(p.dal)));
+    }
+
+    // The medium of report `kod` exported from "Platební média" with the name the program
+    // offers: the file's lines.
+    QStringList soubor(quint16 kod)
+    {
+        ukazat(kPlatebniMedia);
+        const QString cesta = exportovat(CUiVSestavView::kCmdExport, kod);
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << cesta.toStdString();
+        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    }
+
     QString m_ucto;
     qint32 m_medium = 0;
 };
@@ -308,23 +348,7 @@ protected:
 // The employees' account 331 balances: 1 800 + 735 + 14 365 = 16 900.
 TEST_F(UcetniMediumTest, TheWithholdingTaxIsPostedToItsOwnAccountBesideTheAdvance)
 {
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, 2011)));
-    for (const auto& [osoba, odmena] :
-         {std::pair{dohoda("790101/0106", "5", "Král", "Petr", true), QStringLiteral("4900")},
-          std::pair{dohoda("800202/0005", "6", "Malý", "Jan", false), QStringLiteral("12000")}}) {
-        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
-        ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
-            44140, QStringLiteral("1802"), CUiKMzdaDlg::kIdTrvale,
-            [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, odmena); }));
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    }
-
-    osnova();
-    for (const Prirazeni& p :
-         {Prirazeni{1802, "521 / 100", "331 / 100"}, Prirazeni{3008, "331 / 100", "342 / 100"},
-          Prirazeni{3009, "331 / 100", "342 / 200"}, Prirazeni{5099, "331 / 100", "211 / 100"}})
-        ASSERT_NO_FATAL_FAILURE(
-            prirad(p.kod, QString::fromLatin1(p.md), QString::fromLatin1(p.dal)));
+    ASSERT_NO_FATAL_FAILURE(dveDohody());
     const quint16 kod = medium(nakladoveObjekty());
     ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kod));
     EXPECT_EQ(poUctech(),
@@ -339,6 +363,37 @@ TEST_F(UcetniMediumTest, TheWithholdingTaxIsPostedToItsOwnAccountBesideTheAdvanc
         5, QStringLiteral("rekapitulace-01.PDF"),
         {"Dohody (Kc) 16 900 16 900", "Zal. dane odvod 1 800 1 800", "Srazkova dan 735 735",
          "Sraz.dane odvod 735 735", "Castka k vyplate 14 365 14 365"}));
+}
+
+// The firm of the test above, its payout 331/100 to 211/100 of 4 165 + 10 200 = 14 365 Kč,
+// held as 1 436 500 hundredths, exported by both default layouts:
+//   TWIST: the amount "Částka v Kč" in whole crowns with a blank between thousands, brought to
+//   15 by blanks on the left: 9 blanks and "14 365"; the fields separated by tabs.
+//   NOTIA: the amount "Číslo", the number as it is held, 1436500, brought to 17 by blanks on the
+//   right, behind the constant of the column "ZU_MZDY", whose empty text is 7 blanks; the accounts
+//   follow the date without separators, the analytic parts brought to 4 by blanks on the left: "331
+//   100211 100".
+TEST_F(UcetniMediumTest, EachDefaultLayoutWritesTheAmountAsItsFormatSays)
+{
+    ASSERT_NO_FATAL_FAILURE(dveDohody());
+    const std::map<quint8, qint32> objekty = nakladoveObjekty();
+
+    const quint16 twist = medium(objekty);
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, twist));
+    const QStringList radkyTwist = soubor(twist);
+    const auto vyplata = std::find_if(radkyTwist.begin(), radkyTwist.end(), [](const QString& r) {
+        return r.startsWith(QStringLiteral("331\t100\t211\t100\t"));
+    });
+    ASSERT_NE(vyplata, radkyTwist.end()) << radkyTwist.join(u'|').toStdString();
+    EXPECT_EQ(vyplata->split(u'\t').value(4), QStringLiteral("         14 365"));
+
+    const quint16 notia = medium(objekty, 4);
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, notia));
+    const QStringList radkyNotia = soubor(notia);
+    EXPECT_TRUE(std::any_of(radkyNotia.begin(), radkyNotia.end(), [](const QString& r) {
+        return r.startsWith(QStringLiteral("       1436500          ")) &&
+               r.contains(QStringLiteral("331 100211 100"));
+    })) << radkyNotia.join(u'|').toStdString();
 }
 
 // January 2011, two employees entered through "Nový pracovník" with their centres picked on the

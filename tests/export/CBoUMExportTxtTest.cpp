@@ -124,6 +124,56 @@ TEST_F(CBoUMExportTxtTest, DebitAndCreditCodesFollowThePostingKey)
                          "2\tDAL\t0.00\t50000.00\t\t+\t-5000000\t\r\n"));
 }
 
+// The amount codes offer the formats of whole crowns: each writes the posting of 50 000 Kč
+// (5 000 000 hundredths held) as its name says, and the formats of hundredths and the plain
+// numbers get the hundredths as they are held. Code 152 is the amount negated on the credit.
+TEST_F(CBoUMExportTxtTest, EachAmountFormatWritesTheAmountAsItsNameSays)
+{
+    jenMzdy();
+    const quint16 kod = souborovyMedium(1, 4);
+    struct Pripad
+    {
+        qint32 kod;
+        quint8 format;
+        const char* md;  // the debit posting 50 000
+        const char* dal; // the credit posting 50 000
+    };
+    const Pripad pripady[] = {
+        {78, 9, "50 000", "50 000"},        // "Částka v Kč": crowns, a blank between thousands
+        {78, 35, "50 000", "50 000"},       // the same without a sign
+        {78, 2, "5000000", "5000000"},      // "Číslo": the number held
+        {78, 33, "5000000", "5000000"},     // the same without a sign
+        {78, 29, "5000000", "5000000"},     // "Číslo 100x": 50 000 x 100
+        {78, 34, "5000000", "5000000"},     // the same without a sign
+        {78, 56, "50000.00", "50000.00"},   // crowns with two decimals after a point
+        {78, 57, "50000,00", "50000,00"},   // after a comma
+        {78, 10, "50 000,00", "50 000,00"}, // "Částka v haléřích": crowns and hellers
+        {78, 32, "50 000", "50 000"},       // "Částka v celých Kč" of hundredths
+        {152, 9, "50 000", "-50 000"},      // signed by the side, in crowns
+        {152, 35, "50 000", "50 000"},      // its magnitude
+        {152, 29, "5000000", "-5000000"},   // x 100
+        {100, 9, "50 000", "0"},            // the debit amount, zero on the credit
+        {101, 9, "0", "50 000"},            // the credit amount
+    };
+    const std::size_t pocet = std::size(pripady);
+    for (std::size_t i = 0; i < pocet; ++i)
+        pole(2, quint8(i + 1), pripady[i].kod, i + 1 == pocet ? kUmKonec : 0, 0, pripady[i].format);
+    dvaZamestnanci();
+    spustitUcetni(kod);
+
+    CBoExportTxtInfo info = nastaveni();
+    const std::unique_ptr<CBoUMExportTxt> um = zapisovac(kod, info);
+    ASSERT_EQ(um->ExportTxt(false, nullptr), 1) << um->m_chyba.toStdString();
+    QString md;
+    QString dal;
+    for (std::size_t i = 0; i < pocet; ++i) {
+        const QLatin1String konec(i + 1 == pocet ? "\r\n" : "\t");
+        md += QLatin1String(pripady[i].md) + konec;
+        dal += QLatin1String(pripady[i].dal) + konec;
+    }
+    EXPECT_EQ(QString::fromLatin1(obsah(QStringLiteral("UC201003.TXT"))), md + dal);
+}
+
 TEST_F(CBoUMExportTxtTest, TheSavedPrinterTargetGetsTheBytesOnItsPort)
 {
     const quint16 kod = mzdyPohybove();
