@@ -4,6 +4,7 @@
 // from his old pay sheets, on the average step of the new employee.
 
 #include "PrvniRokFixture.h"
+#include "SrazkaVstup.h"
 #include "forms/CUiKPracNepritDlg.h"
 #include "forms/CUiKRzdPlatceDlg.h"
 #include "forms/CUiKRzdZakladDlg.h"
@@ -13,6 +14,7 @@
 #include "forms/OrgdataOvladace.h"
 #include "views/CUiPomerKonecDlg.h"
 #include "views/CUiPracNepView.h"
+#include "views/CUiSeznamyView.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -499,3 +501,163 @@ TEST_F(StarsiPomerCervenecTest, TheFirstMonthsClaimGivesTheTwelveMonthsBefore)
 }
 
 } // namespace starsi_pomer_cervenec
+
+namespace starsi_pomer {
+
+// Marek Starý, employed by the firm since 1 January 2005 at 22 000 a month, his declaration
+// signed; the clerk types the average of the last quarter of 2009 from his old pay sheets,
+// 130.00.
+Osoba stary()
+{
+    Osoba osoba = horak();
+    osoba.rodneCislo = QStringLiteral("750612/0006");
+    osoba.osobniCislo = QStringLiteral("7");
+    osoba.prijmeni = QStringLiteral("Starý");
+    osoba.jmeno = QStringLiteral("Marek");
+    osoba.zacatek = QStringLiteral("1.1.2005");
+    osoba.prumer = QStringLiteral("130,00");
+    return osoba;
+}
+
+// His 2010, each month typed in the month in use and paid out with "Výplata vyúčtování...":
+// ill from Monday 22 February to Friday 5 March, typed in February; the whole of May on unpaid
+// leave; a loan repaid by 1 000 a month typed in June, 5 000 still to repay and 1 000 deducted
+// in May; a holiday from Monday 12 to Friday 16 July; he leaves on Thursday 30 September and
+// the holiday left is paid out. By hand (Labour Code 262/2006, the sickness insurance act
+// 187/2006 and the premiums of 2010; the advance 15 % of the gross plus the employer's 25 %
+// and 9 % rounded up to hundreds, less the relief of 2 070):
+// - February, 20 weekdays, 160 hours: the incapacity takes 5 of them, 40 hours; 22 to 24
+//   February unpaid, 25 and 26 February 16 hours at 60 % of the typed average reduced by the
+//   2010 limits (130.00 x 90 % = 117.00): 16 x 70.20 = 1 123.20 -> 1 123; the salary 22 000 x
+//   120 / 160 = 16 500;
+// - March, 23 weekdays, 184 hours: 1 to 5 March, the incapacity's 8th to 12th day, within the
+//   employer's 14: 40 x 70.20 = 2 808; the salary 22 000 x 144 / 184 = 17 217.39 -> 17 217;
+// - the third quarter's average from the second: April's 22 000 over the 168 hours worked
+//   (Easter Monday paid by the salary, not worked), May nothing, June's 22 000 over 176:
+//   44 000 / 344 = 127.906 -> 127.91; July's holiday 40 x 127.91 = 5 116.40 -> 5 116;
+// - the holiday of 2010 (sections 212, 213 and 223 (1)): 9 whole months of the firm's 20 days,
+//   15 days; the 21 working days of unpaid leave are fewer than the 100 that would cut it;
+//   5 taken, 10 left, paid at the end (section 222 (2)): 80 x 127.91 = 10 232.80 -> 10 233;
+// - September, 22 weekdays, the salary whole: gross 32 233; social 6.5 % = 2 095.15 -> 2 096;
+//   health 13.5 % = 4 351.46 -> 4 352, his third 1 450.67 -> 1 451; the tax base 32 233 +
+//   8 058.25 -> 8 059 + 4 352 - 1 451 = 43 193, up to 43 200, 15 % = 6 480 less 2 070:
+//   4 410; net 32 233 - 2 096 - 1 451 - 4 410 = 24 276, paid out less the loan's 1 000.
+TEST_F(StarsiPomerRokTest, ALeaverOfSeptemberAfterASicknessAnUnpaidMonthAndAHoliday)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(ukazat(44163));
+    psat(okno()->GetViewWidget(), orgdata::kIdDic, QStringLiteral("4455667788"));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(stary(), false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("22000")));
+    const auto listek = [&](std::initializer_list<QString> radky) {
+        const QStringList l = urednik::radkyListku(okno());
+        for (const QString& r : radky)
+            EXPECT_TRUE(l.contains(r)) << r.toStdString() << "\n" << l.join(u'\n').toStdString();
+    };
+    const auto dalsi = [&](int mesicu) {
+        for (int i = 0; i < mesicu; ++i)
+            ASSERT_NO_FATAL_FAILURE(vyuctovat());
+        ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Starý")));
+        m_ruce->zpravy.clear();
+    };
+    ASSERT_NO_FATAL_FAILURE(dalsi(1));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitNemoc09(*m_ruce, okno(), QStringLiteral("22.2.2010"),
+                                                   QStringLiteral("5.3.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    listek({QStringLiteral("Základní plat|22 000|120:00|16 500"),
+            QStringLiteral("Náhrada mzdy za dobu prac.nesch.  4[d]|[25-28]|16:00|1 123")});
+    ASSERT_NO_FATAL_FAILURE(dalsi(1));
+    listek({QStringLiteral("Základní plat|22 000|144:00|17 217"),
+            QStringLiteral("Náhrada mzdy za dobu prac.nesch.  5[d]|[1-5]|40:00|2 808")});
+    ASSERT_NO_FATAL_FAILURE(dalsi(2));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitNepritomnost(*m_ruce, okno(), QStringLiteral("2010"),
+                                                        QStringLiteral("1.5.2010"),
+                                                        QStringLiteral("31.5.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(dalsi(1));
+    CUiSeznamyView* srazky = urednik::ukazat(okno(), CUiSeznamyView::kSrazky);
+    ASSERT_NE(srazky, nullptr);
+    EXPECT_TRUE(
+        urednik::vlozitKodem(*m_ruce, okno(), srazky, QStringLiteral("5006"), [&](QWidget* w) {
+            auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+            if (!arch)
+                return false;
+            QWidget* stranka = arch->GetTabs()->currentWidget();
+            psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
+            psat(stranka, CUiKSrazkaSrPpg::kIdCelkem, QStringLiteral("5000"));
+            psat(stranka, CUiKSrazkaSrPpg::kIdMinula, QStringLiteral("1000"));
+            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(dalsi(1));
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitDovolenou(*m_ruce, okno(), QStringLiteral("12.7.2010"),
+                                                     QStringLiteral("16.7.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    listek({QStringLiteral("Odpracováno|120:00|Prům. výdělek|127,91"),
+            QStringLiteral("Dovolená  5[d]|[12-16]|40:00|5 116")});
+    ASSERT_NO_FATAL_FAILURE(dalsi(2));
+    QString dnu;
+    ASSERT_NO_FATAL_FAILURE(ukoncit(*m_ruce, okno(), QStringLiteral("30.9.2010"), dnu));
+    EXPECT_EQ(dnu, QStringLiteral("(10,0 dnů)"));
+    listek({QStringLiteral("Proplacená dovolená|10  dny(dnů)|80:00|10 233"),
+            QStringLiteral("Hrubá mzda|32 233|Čistá mzda|24 276"),
+            QStringLiteral("Sociální pojištění|32 233||2 096"),
+            QStringLiteral("Zdravotní pojištění|32 233||1 451"),
+            QStringLiteral("Sražená záloha|||4 410"), QStringLiteral("Hotovost-Osobně|||23 276")});
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+
+    // The record sheet of 2010 (act 582/1991, section 38): of an employment ended (02), from 1
+    // January, the year's first day of a relation of 2005, to 30 September, 273 days less the
+    // 31 days of May's unpaid leave, 242, the month without a base marked; the 12 days of the
+    // incapacity excluded; the base the salaries, holidays and compensation of the holiday,
+    // not the wage compensations of the incapacity: 22 000 + 16 500 + 17 217 + 22 000 + 0 +
+    // 22 000 + (17 000 + 5 116) + 22 000 + 32 233 = 176 066 (July's salary 22 000 x 136 / 176).
+    QDomDocument listy;
+    ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
+    const QDomElement list = listy.documentElement().firstChildElement(QStringLiteral("eldp09"));
+    const QDomElement t1 =
+        list.firstChildElement(QStringLiteral("items")).firstChildElement(QStringLiteral("t1"));
+    QStringList radek{list.attribute(QStringLiteral("typ"))};
+    for (const char* a : {"fro", "to", "din", "dex", "inc", "m4", "m5", "m6"})
+        radek << t1.attribute(QLatin1String(a));
+    EXPECT_EQ(radek.join(u' '), QStringLiteral("02 2010-01-01 2010-09-30 242 12 176066  X "));
+
+    // The confirmation of taxable income of 2010 (act 586/1992, section 38j (3)): declaration
+    // signed for January to September, income in every month but May; the income with the
+    // wage compensations of the incapacity, 176 066 + 1 123 + 2 808 = 179 997; the employer's
+    // premiums 7 480 (January, April, June and August each, 25 % + 9 % of 22 000) x 4 + 5 610
+    // (5 610: 4 125 + 2 228 - 743) + 5 855 (4 305 + 2 325 - 775) + 7 519 (5 529 + 2 986 - 996)
+    // + 10 960 = 59 864; the base 239 861; the advances 2 355 x 4 + 1 425 + 1 815 + 2 385 +
+    // 4 410 = 19 455.
+    const QString dan = pdf(prvni_rok::kRocni, 14, QStringLiteral("potvrzeni-dan.PDF")).join(u'\n');
+    for (const char* text :
+         {"(ciselne oznaceni)3) 1-9 1. Uhrn zuctovanych prijmu ze zavisle cinnosti a funkcnich "
+          "pozitku 179 997",
+          "Zuctovano v mesicich (ciselne oznaceni) 1-4,6-9", "5 59 864",
+          "8. Zaklad dane (r. 2 + r. 4 + r. 5 + r. 6 + r. 7) 239 861",
+          "12. Zaloha na dan z prijmu celkem (r. 9 + r. 10 + r. 11) 19 455"})
+        obsahuje(dan, QString::fromLatin1(text), "income confirmation");
+
+    // The employment certificate (Labour Code 2010, section 313 (1)): employed from 2005, the
+    // incapacity within the last 380 days, and the loan still open: 1 000 left, the instalment
+    // 1 000, repaid 4 x 1 000 here and the 1 000 of May before.
+    const QString zapocet =
+        pdf(prvni_rok::kRocni, 76, QStringLiteral("potvrzeni-313.PDF")).join(u'\n');
+    for (const char* text : {"zamestnan od 1. 1.2005 Do 30. 9.2010 v pracovnim pomeru",
+                             "celkem dnu 12 Od Do Pocet dnu Druh 22. 2.2010 5. 3.2010 12 Nemoc",
+                             "1. 6.2010 Pujcka z FKSP 1000 1000 5000"})
+        obsahuje(zapocet, QString::fromLatin1(text), "employment certificate");
+
+    // The confirmation for the labour office (section 313 (2)): the average net monthly
+    // earnings from the third quarter's 127.91 over 173.92 hours (21.74 days of 8): 22 246.11
+    // -> 22 246; social 1 445.99 -> 1 446, health 4.5 % 1 001.07 -> 1 002; the tax base
+    // 22 246 + 5 562 (5 561.50) + 3 004 (3 003.21) - 1 002 = 29 810, up to 29 900, 15 % =
+    // 4 485 less 2 070 = 2 415; net 22 246 - 1 446 - 1 002 - 2 415 = 17 383.
+    const QString urad = pdf(prvni_rok::kRocni, 95, QStringLiteral("potvrzeni-up.PDF")).join(u'\n');
+    obsahuje(urad, QStringLiteral("cinil Kc 17 383 , slovy sedmnacttisic trista osmdesat tri"),
+             "confirmation");
+}
+
+} // namespace starsi_pomer
