@@ -90,26 +90,35 @@ protected:
         ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2010));
     }
 
-    // The program closed and started again, the head of `firma` logged in with `heslo`.
-    void prihlasit(const QString& firma, const QString& heslo)
+    // The program closed and started again, the head of `firma` logged in with `heslo`; when
+    // `cizi` is given, the login form first gets that password (another firm's) and must
+    // refuse it and stay open.
+    void prihlasit(const QString& firma, const QString& heslo, const QString& cizi = {})
     {
         m_instance.reset();
+        const int pokusu = cizi.isEmpty() ? 1 : 2;
         int loginu = 0;
+        m_ruce->zpravy.clear();
         m_ruce->odpoved = [&](QWidget* modalni) {
             auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
-            if (!login || loginu > 0)
+            if (!login || loginu == pokusu || !login->isVisible())
                 return false;
             ++loginu;
             vybrat(login, CUiKLoginDlg::kIdFirma, firma);
             psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
-            psat(login, CUiKLoginDlg::kIdHeslo, heslo);
+            psat(login, CUiKLoginDlg::kIdHeslo, loginu < pokusu ? cizi : heslo);
             m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdOk));
             return true;
         };
         ASSERT_NO_FATAL_FAILURE(spustit());
         vyckat([] { return CBoCasovyStav::ProgramovyStav()->GetFirmaId() != 0; });
         m_ruce->odpoved = nullptr;
-        ASSERT_EQ(loginu, 1);
+        ASSERT_EQ(loginu, pokusu);
+        if (!cizi.isEmpty()) {
+            ASSERT_EQ(m_ruce->zpravy.size(), 1);
+            EXPECT_TRUE(m_ruce->zpravy[0].startsWith(QStringLiteral("Špatně zadané jméno")))
+                << m_ruce->zpravy[0].toStdString();
+        }
         ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), firma);
         okno()->resize(1280, 1000);
         okno()->activateWindow();
@@ -191,15 +200,17 @@ TEST_F(JedenClovekDveFirmyTest, EachFirmTaxesItsOwnIncomeAndPayingOutOneLeavesTh
         << cssz.toStdString();
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
-    // "Drevo" still works on January, its figures as they were.
-    ASSERT_NO_FATAL_FAILURE(prihlasit(QStringLiteral("Drevo"), QStringLiteral("Drevo-2010")));
+    // "Drevo" still works on January, its figures as they were. Pila's password, which its
+    // head knows, does not open "Drevo", whose head has the same name.
+    ASSERT_NO_FATAL_FAILURE(prihlasit(QStringLiteral("Drevo"), QStringLiteral("Drevo-2010"),
+                                      QStringLiteral("Pila-2010")));
     EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2010));
     {
         SCOPED_TRACE("Drevo after");
         ASSERT_NO_FATAL_FAILURE(porovnat(kDrevo));
     }
 
-    // February and March of "Drevo": a reward above 5 000 is taxed in advance, still without
+    // February to April of "Drevo": a reward above 5 000 is taxed in advance, still without
     // the credits of the declaration signed elsewhere; 5 000 itself is withheld again.
     struct Odmena
     {
@@ -219,6 +230,12 @@ TEST_F(JedenClovekDveFirmyTest, EachFirmTaxesItsOwnIncomeAndPayingOutOneLeavesTh
          QStringLiteral("5000"),
          {QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("750"), QStringLiteral("?"),
           QStringLiteral("4 250")}},
+        // 5 001, a crown above the limit: the advance on 5 100 (rounded up to whole hundreds),
+        // 15 % = 765. Net 5 001 - 765 = 4 236.
+        {"April",
+         QStringLiteral("5001"),
+         {QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("765"),
+          QStringLiteral("4 236")}},
     };
     for (const Odmena& o : odmeny) {
         SCOPED_TRACE(o.mesic);
