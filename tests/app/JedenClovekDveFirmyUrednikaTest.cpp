@@ -5,11 +5,15 @@
 // "Drevo", still in January, keeps its figures.
 
 #include "PrvniRokFixture.h"
+#include "app/CZulpas40Doc.h"
 #include "common/CAoObdobi.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKProhlaseniFrm.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -198,6 +202,17 @@ TEST_F(JedenClovekDveFirmyTest, EachFirmTaxesItsOwnIncomeAndPayingOutOneLeavesTh
     EXPECT_TRUE(cssz.contains(
         QLatin1String("1. Pojistne na nemocenske a duchodove pojisteni 20 000 Kc 6 300 Kc")))
         << cssz.toStdString();
+    // The employees' export of "Pila" ("&Export pracovníků") writes its own employee once and
+    // nothing of his agreement in "Drevo".
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazExportPracovniku));
+    vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); }, 15000);
+    QFile export_(QDir(slozkaSady()).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT")));
+    ASSERT_TRUE(export_.open(QIODevice::ReadOnly)) << m_ruce->zpravy.join(u'|').toStdString();
+    const QByteArray obsah = export_.readAll();
+    EXPECT_EQ(obsah.count("\n@1||"), 1) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains("\n@1||1|8803140104|")) << obsah.toStdString();
+    EXPECT_FALSE(obsah.contains("Dohoda")) << obsah.toStdString();
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
     // "Drevo" still works on January, its figures as they were. Pila's password, which its
