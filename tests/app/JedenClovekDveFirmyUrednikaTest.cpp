@@ -202,6 +202,9 @@ TEST_F(JedenClovekDveFirmyTest, EachFirmTaxesItsOwnIncomeAndPayingOutOneLeavesTh
     EXPECT_TRUE(cssz.contains(
         QLatin1String("1. Pojistne na nemocenske a duchodove pojisteni 20 000 Kc 6 300 Kc")))
         << cssz.toStdString();
+    // His holiday in "Pila": four weeks of his five-day week, 20 days for the year (labour code
+    // section 213), none taken.
+    EXPECT_EQ(zbyvaDovolene(kZamestnanec.prijmeni), QStringLiteral("20 dnů"));
     // The employees' export of "Pila" ("&Export pracovníků") writes its own employee once and
     // nothing of his agreement in "Drevo".
     m_ruce->zpravy.clear();
@@ -224,6 +227,9 @@ TEST_F(JedenClovekDveFirmyTest, EachFirmTaxesItsOwnIncomeAndPayingOutOneLeavesTh
         SCOPED_TRACE("Drevo after");
         ASSERT_NO_FATAL_FAILURE(porovnat(kDrevo));
     }
+    // An agreement earns no holiday (labour code section 77 (2)): his slip in "Drevo" shows
+    // none, nothing of his 20 days in "Pila".
+    EXPECT_EQ(zbyvaDovolene(kDohodar.prijmeni), QString());
 
     // February to April of "Drevo": a reward above 5 000 is taxed in advance, still without
     // the credits of the declaration signed elsewhere; 5 000 itself is withheld again.
