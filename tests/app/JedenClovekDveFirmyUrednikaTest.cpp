@@ -13,8 +13,11 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
 #include <QFile>
 #include <QLatin1String>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -267,6 +270,46 @@ TEST_F(JedenClovekDveFirmyTest, EachFirmTaxesItsOwnIncomeAndPayingOutOneLeavesTh
             [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, o.castka); }));
         ASSERT_NO_FATAL_FAILURE(porovnat(o.ocekavano));
     }
+
+    // "Pila" pays out the rest of 2010 at the same salary.
+    ASSERT_NO_FATAL_FAILURE(prihlasit(QStringLiteral("Pila"), QStringLiteral("Pila-2010")));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(2, 2010));
+    // The employer's variable symbol that the social security office gave "Pila", typed on
+    // the office's page of "Konfigurace" for its record sheets.
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(ukazat(44163));
+    psat(okno()->GetViewWidget(), orgdata::kIdDic, QStringLiteral("4455667788"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    for (int mesic = 2; mesic <= 12; ++mesic)
+        ASSERT_NO_FATAL_FAILURE(vyuctovat()) << mesic;
+
+    // Its pension record sheet of 2010, the only one (the agreement in "Drevo" is no
+    // insurance of "Pila"): a yearly sheet from 4 January, the first day he worked (1 January a
+    // holiday, 2 and 3 a weekend; the sickness insurance act of 2010, section 10), to 31
+    // December: 365 - 3 = 362 days, none excluded, the base 12 x 20 000 = 240 000.
+    QDomDocument listy;
+    QDomElement radek;
+    ASSERT_NO_FATAL_FAILURE(radekJedinehoListu(listy, radek));
+    const QDomElement list = listy.documentElement().firstChildElement(QStringLiteral("eldp09"));
+    EXPECT_EQ(list.attribute(QStringLiteral("typ")), QStringLiteral("01"));
+    EXPECT_EQ(list.firstChildElement(QStringLiteral("client")).attribute(QStringLiteral("bno")),
+              QStringLiteral("8803140104"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("fro")), QStringLiteral("2010-01-04"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("to")), QStringLiteral("2010-12-31"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("din")), QStringLiteral("362"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("dex")), QStringLiteral("0"));
+    EXPECT_EQ(radek.attribute(QStringLiteral("inc")), QStringLiteral("240000"));
+
+    // Its settlement of the advance tax of 2010: 1 950 withheld and paid over each month, in
+    // all 12 x 1 950 = 23 400; nothing of the tax withheld in "Drevo".
+    const QString vyuctovani =
+        pdf(kFormulare, 65, QStringLiteral("vyuctovani-zalohove.PDF")).join(u'\n');
+    for (const char* vzor : {"1\\. leden \\d{1,2}\\. ?\\d{1,2}\\.2010 1 950 1 950",
+                             "12\\. prosinec \\d{1,2}\\. ?1\\.2011 1 950 1 950", "23 400"})
+        EXPECT_TRUE(vyuctovani.contains(QRegularExpression(QString::fromLatin1(vzor))))
+            << vzor << '\n'
+            << vyuctovani.toStdString();
 }
 
 } // namespace jeden_clovek_dve_firmy
