@@ -62,41 +62,6 @@ struct MesicFirmy
 class JedenClovekDveFirmyTest : public PrvniRokTest
 {
 protected:
-    // "Nová firma" in Soubor: "Drevo" processed from January 2010, its head logged in with a
-    // first password.
-    void zalozitDruhouFirmu()
-    {
-        int prihlaseni = 0;
-        bool hesloNove = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            if (dynamic_cast<CUiUzivHesloDlg*>(modalni))
-                return zvolitPrvniHeslo(modalni, QStringLiteral("Drevo-2010"), hesloNove);
-            auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
-            if (!login || prihlaseni > 0)
-                return false;
-            ++prihlaseni;
-            vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Drevo"));
-            psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
-            psat(login, CUiKLoginDlg::kIdHeslo, QString());
-            m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdOk));
-            return true;
-        };
-        ASSERT_NO_FATAL_FAILURE(zvolit(44285));
-        vyckat([] { return GetAppStav().GetActiveView() == 44154; });
-        auto* novaFirma = dynamic_cast<CUiKFirDataFrm*>(okno()->GetViewWidget());
-        ASSERT_NE(novaFirma, nullptr);
-        ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(
-            novaFirma, QStringLiteral("Drevo"), QStringLiteral("Dřevo Brno s.r.o."),
-            QStringLiteral("87654321"), QStringLiteral("Leden"), QStringLiteral("2010"), false));
-        m_ruce->zpravy.clear();
-        ASSERT_NO_FATAL_FAILURE(zvolit(44019));
-        vyckat([&] { return hesloNove && !QApplication::activeModalWidget(); });
-        m_ruce->odpoved = nullptr;
-        ASSERT_TRUE(hesloNove) << m_ruce->zpravy.join(u'|').toStdString();
-        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), QStringLiteral("Drevo"));
-        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2010));
-    }
-
     // The program closed and started again, the head of `firma` logged in with `heslo`; when
     // `cizi` is given, the login form first gets that password (another firm's) and must
     // refuse it and stay open.
@@ -177,7 +142,8 @@ TEST_F(JedenClovekDveFirmyTest, EachFirmTaxesItsOwnIncomeAndPayingOutOneLeavesTh
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
 
-    ASSERT_NO_FATAL_FAILURE(zalozitDruhouFirmu());
+    ASSERT_NO_FATAL_FAILURE(
+        zalozitDalsiFirmu(QStringLiteral("Drevo"), 2010, QStringLiteral("Drevo-2010")));
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDohodar, false));
     ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
         44140, QStringLiteral("1802"), CUiKMzdaDlg::kIdTrvale,
