@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
 namespace jeden_clovek_dve_firmy {
@@ -171,6 +173,13 @@ TEST_F(JedenClovekDveFirmyTest, EachFirmTaxesItsOwnIncomeAndPayingOutOneLeavesTh
     EXPECT_TRUE(cssz.contains(
         QLatin1String("1. Pojistne na nemocenske a duchodove pojisteni 20 000 Kc 6 300 Kc")))
         << cssz.toStdString();
+    // The list of employees of "Pila" shows him alone, by his employment there.
+    ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+    auto* lide = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(lide, nullptr);
+    ASSERT_EQ(lide->topLevelItemCount(), 1);
+    EXPECT_TRUE(lide->topLevelItem(0)->text(0).contains(kZamestnanec.prijmeni) ||
+                lide->topLevelItem(0)->text(1).contains(kZamestnanec.prijmeni));
     // His holiday in "Pila": four weeks of his five-day week, 20 days for the year (labour code
     // section 213), none taken.
     EXPECT_EQ(zbyvaDovolene(kZamestnanec.prijmeni), QStringLiteral("20 dnů"));
