@@ -691,6 +691,42 @@ protected:
         snimek(QStringLiteral("04-po-prihlaseni"));
     }
 
+    // "Nová firma" in Soubor while a firm is open: the firm `zkratka` ("Drevo", "Dřevo Brno
+    // s.r.o.", IČO 87654321) processed from January of `rok`, its head logged in with the
+    // first password `heslo`.
+    void zalozitDalsiFirmu(const QString& zkratka, int rok, const QString& heslo)
+    {
+        int prihlaseni = 0;
+        bool hesloNove = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            if (dynamic_cast<CUiUzivHesloDlg*>(modalni))
+                return zvolitPrvniHeslo(modalni, heslo, hesloNove);
+            auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
+            if (!login || prihlaseni > 0)
+                return false;
+            ++prihlaseni;
+            vybrat(login, CUiKLoginDlg::kIdFirma, zkratka);
+            psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
+            psat(login, CUiKLoginDlg::kIdHeslo, QString());
+            m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdOk));
+            return true;
+        };
+        ASSERT_NO_FATAL_FAILURE(zvolit(44285));
+        vyckat([] { return GetAppStav().GetActiveView() == 44154; });
+        auto* novaFirma = dynamic_cast<CUiKFirDataFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(novaFirma, nullptr);
+        ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(
+            novaFirma, zkratka, QStringLiteral("Dřevo Brno s.r.o."), QStringLiteral("87654321"),
+            QStringLiteral("Leden"), QString::number(rok), false));
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+        vyckat([&] { return hesloNove && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_TRUE(hesloNove) << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), zkratka);
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, rok));
+    }
+
     // The clerk's name, which he types when an output that names him asks for it.
     std::pair<QString, QString> m_urednik{QStringLiteral("Jana"), QStringLiteral("Veselá")};
     TempFolder m_folder;

@@ -612,35 +612,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
 
     // An empty firm of the data set ("Nová firma" in Soubor, processing from January 2011),
     // its head logged in with a first password.
-    int prihlaseni = 0;
-    bool hesloNove = false;
-    m_ruce->odpoved = [&](QWidget* modalni) {
-        if (dynamic_cast<CUiUzivHesloDlg*>(modalni))
-            return zvolitPrvniHeslo(modalni, QStringLiteral("Drevo-2011"), hesloNove);
-        auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
-        if (!login || prihlaseni > 0)
-            return false;
-        ++prihlaseni;
-        vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Drevo"));
-        psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
-        psat(login, CUiKLoginDlg::kIdHeslo, QString());
-        m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdOk));
-        return true;
-    };
-    ASSERT_NO_FATAL_FAILURE(zvolit(44285));
-    vyckat([] { return GetAppStav().GetActiveView() == 44154; });
-    auto* novaFirma = dynamic_cast<CUiKFirDataFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(novaFirma, nullptr);
-    ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(
-        novaFirma, QStringLiteral("Drevo"), QStringLiteral("Dřevo Brno s.r.o."),
-        QStringLiteral("87654321"), QStringLiteral("Leden"), QStringLiteral("2011"), false));
-    m_ruce->zpravy.clear();
-    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
-    vyckat([&] { return hesloNove && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    ASSERT_TRUE(hesloNove) << m_ruce->zpravy.join(u'|').toStdString();
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), QStringLiteral("Drevo"));
-    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
+    ASSERT_NO_FATAL_FAILURE(
+        zalozitDalsiFirmu(QStringLiteral("Drevo"), 2011, QStringLiteral("Drevo-2011")));
 
     // The firm data and then the employees imported from the export's files, each through the
     // import sheet without an archive first.
