@@ -7,6 +7,7 @@
 #include "PrvniRokFixture.h"
 #include "SrazkaVstup.h"
 #include "common/CAoObdobi.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "forms/CBoKDivizeStredWiz.h"
 #include "forms/CBoKSlozPopis2Wiz.h"
 #include "forms/CBoKStrcinzakWiz.h"
@@ -232,7 +233,7 @@ protected:
         EXPECT_EQ(wiz.Save(0), 0);
         m_medium = wiz.m_medium.umedium_id;
         EXPECT_NE(m_medium, 0);
-        QSqlQuery q(stav().GetData()->GetDatabase().connection());
+        QSqlQuery q(stav().GetData<CDaoZulpasDataZaklad>()->GetDatabase().connection());
         q.exec(QStringLiteral("SELECT kod_lst FROM SESTAVY_LST WHERE typ_lst=1 AND subjekt_id=%1")
                    .arg(m_medium));
         EXPECT_TRUE(q.next());
@@ -242,7 +243,7 @@ protected:
     // The batch rows of the medium summed by "debit account credit account", in hundredths.
     std::map<QString, qint64> poUctech()
     {
-        QSqlQuery q(stav().GetData()->GetDatabase().connection());
+        QSqlQuery q(stav().GetData<CDaoZulpasDataZaklad>()->GetDatabase().connection());
         EXPECT_TRUE(q.exec(QStringLiteral("SELECT mducet_synt, mducet_anal, dalucet_synt, "
                                           "dalucet_anal, castka_mddal FROM ZSEST_DAVKA_UCETNI "
                                           "WHERE umedium_id=%1")
@@ -257,7 +258,7 @@ protected:
     // The batch rows of the medium as "debit credit centre" summed, in hundredths.
     std::map<QString, qint64> poStrediscich()
     {
-        QSqlQuery q(stav().GetData()->GetDatabase().connection());
+        QSqlQuery q(stav().GetData<CDaoZulpasDataZaklad>()->GetDatabase().connection());
         EXPECT_TRUE(q.exec(QStringLiteral("SELECT mducet_synt, mducet_anal, dalucet_synt, "
                                           "dalucet_anal, stredisko, castka_mddal FROM "
                                           "ZSEST_DAVKA_UCETNI WHERE umedium_id=%1")
