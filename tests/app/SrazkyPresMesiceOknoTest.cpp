@@ -418,4 +418,26 @@ TEST_F(PrispevkyZamestnavateleTest, ContributionsAboveTheYearlyLimitAreTaxedAndI
     EXPECT_EQ(rok.kzivppr, 6000);
 }
 
+// His own contribution to his pension insurance (4020, 500 a month) typed on his deduction
+// sheet: it lowers neither the bases nor the advance (relieved only in the year's settlement),
+// so it comes off the 8 010 paid out, 7 510, and the closed months sum it for the settlement:
+// 2 x 500 = 1 000 after February.
+TEST_F(SrazkyPresMesiceTest, TheEmployeesOwnPensionContributionComesOffThePay)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitSrazku(QStringLiteral("4020"), [](QWidget* stranka) {
+        psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("500"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdIdentifikace, QStringLiteral("7001234567"));
+    }));
+    for (int mesic = 1; mesic <= 2; ++mesic) {
+        const CBoSrazkaS* prispevek = srazka(4020);
+        ASSERT_NE(prispevek, nullptr) << mesic;
+        EXPECT_EQ(prispevek->hodnota, 500) << mesic;
+        EXPECT_EQ(vyplata(), 7510) << mesic;
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+    CAoDanRok rok;
+    ASSERT_TRUE(stroj().GetDanRokVlastni(2010, rok));
+    EXPECT_EQ(rok.penzpoj, 1000);
+}
+
 } // namespace srazky_pres_mesice
