@@ -103,6 +103,19 @@ protected:
         return stroj().GetPracMes()->FindSrazkaPodleKodu(0, kod, cislo);
     }
 
+    // January and February closed one after the other, each taking `srazeno` by the item `kod`
+    // and paying out `vyplaceno`.
+    void dvaMesice(quint16 kod, qint64 srazeno, qint64 vyplaceno)
+    {
+        for (int mesic = 1; mesic <= 2; ++mesic) {
+            const CBoSrazkaS* s = srazka(kod);
+            ASSERT_NE(s, nullptr) << mesic;
+            EXPECT_EQ(s->hodnota, srazeno) << mesic;
+            EXPECT_EQ(vyplata(), vyplaceno) << mesic;
+            ASSERT_NO_FATAL_FAILURE(uzavrit());
+        }
+    }
+
     qint64 vyplata()
     {
         const CBoSrazkaS* s = srazka(5099, 0);
@@ -318,13 +331,7 @@ TEST_F(SrazkyPresMesiceTest, TheChildTheMaintenanceIsForIsNoDependantOfTheProtec
     }));
     EXPECT_TRUE(nezabavitelna.startsWith(QStringLiteral("6437"))) << nezabavitelna.toStdString();
     // February keeps the dependants the order was typed with.
-    for (int mesic = 1; mesic <= 2; ++mesic) {
-        const CBoSrazkaS* vyzivne = srazka(5001);
-        ASSERT_NE(vyzivne, nullptr) << mesic;
-        EXPECT_EQ(vyzivne->hodnota, 1048) << mesic;
-        EXPECT_EQ(vyplata(), 6962) << mesic;
-        ASSERT_NO_FATAL_FAILURE(uzavrit());
-    }
+    ASSERT_NO_FATAL_FAILURE(dvaMesice(5001, 1048, 6962));
 }
 
 // On a salary of 25 200, January paid out; in February a holiday of Monday 1 to Wednesday 3
@@ -428,13 +435,7 @@ TEST_F(SrazkyPresMesiceTest, TheEmployeesOwnPensionContributionComesOffThePay)
         psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("500"));
         psat(stranka, CUiKSrazkaSrPpg::kIdIdentifikace, QStringLiteral("7001234567"));
     }));
-    for (int mesic = 1; mesic <= 2; ++mesic) {
-        const CBoSrazkaS* prispevek = srazka(4020);
-        ASSERT_NE(prispevek, nullptr) << mesic;
-        EXPECT_EQ(prispevek->hodnota, 500) << mesic;
-        EXPECT_EQ(vyplata(), 7510) << mesic;
-        ASSERT_NO_FATAL_FAILURE(uzavrit());
-    }
+    ASSERT_NO_FATAL_FAILURE(dvaMesice(4020, 500, 7510));
     CAoDanRok rok;
     ASSERT_TRUE(stroj().GetDanRokVlastni(2010, rok));
     EXPECT_EQ(rok.penzpoj, 1000);
