@@ -1,5 +1,6 @@
 #include "payroll/core/CBoPomerMesRozhodnutiPomeru.h"
 
+#include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -129,7 +130,13 @@ CBoPrispevkyVstup PrispevkyVstupStroje(CBoMzdyStroj& stroj, const CBoPracMes& me
         vstup.denVyplatyPred = konfig.denvyplpred;
         vstup.vyplataPredVMesici = konfig.vpocmesvpred != 0;
     }
-    vstup.danRok = stroj.GetDanRok(mesic.GetObdobi().rok);
+    // The year's record with the months already closed added onto it: the contributions of
+    // those months count against the yearly limit.
+    auto soucet = std::make_shared<CAoDanRok>();
+    if (stroj.GetDanRokVlastni(mesic.GetObdobi().rok, *soucet)) {
+        vstup.danRokSoucet = soucet;
+        vstup.danRok = soucet.get();
+    }
     vstup.rozhodnuti = &rozhodnuti;
     return vstup;
 }

@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 
 #include <QtGlobal>
+#include <memory>
 
 class CAoDanRok;
 class CBoPomerMesRozhodnuti;
@@ -19,6 +20,9 @@ struct CBoPrispevkyVstup
     // The employee's tax record of the month's year (its year-to-date employer contributions
     // to pension and life insurance, whole crowns); null when the store has none.
     const CAoDanRok* danRok = nullptr;
+    // Holds the record `danRok` points to when it is a sum made for the month (shared, so that
+    // a copy of the input points to a living record).
+    std::shared_ptr<const CAoDanRok> danRokSoucet;
     // The firm's second pay day (day of the month) and whether its pay falls in the month.
     quint8 denVyplatyPred = 0;
     bool vyplataPredVMesici = false;

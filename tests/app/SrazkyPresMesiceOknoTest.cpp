@@ -11,6 +11,7 @@
 
 #include "UrednikTest.h"
 #include "UrednikVstup.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoObdobiInline.h"
 #include "common/CBoSrazkaS.h"
@@ -127,6 +128,19 @@ protected:
             ASSERT_NE(dite, nullptr);
             QTest::mouseClick(dite, Qt::LeftButton, {}, QPoint(5, dite->height() / 2));
         });
+    }
+
+    // January and February closed one after the other, each taking `srazeno` by the item `kod`
+    // and paying out `vyplaceno`.
+    void dvaMesice(quint16 kod, qint64 srazeno, qint64 vyplaceno)
+    {
+        for (int mesic = 1; mesic <= 2; ++mesic) {
+            const CBoSrazkaS* s = srazka(kod);
+            ASSERT_NE(s, nullptr) << mesic;
+            EXPECT_EQ(s->hodnota, srazeno) << mesic;
+            EXPECT_EQ(vyplata(), vyplaceno) << mesic;
+            ASSERT_NO_FATAL_FAILURE(uzavrit());
+        }
     }
 
     qint64 vyplata()
@@ -344,13 +358,7 @@ TEST_F(SrazkyPresMesiceTest, TheChildTheMaintenanceIsForIsNoDependantOfTheProtec
     }));
     EXPECT_TRUE(nezabavitelna.startsWith(QStringLiteral("6437"))) << nezabavitelna.toStdString();
     // February keeps the dependants the order was typed with.
-    for (int mesic = 1; mesic <= 2; ++mesic) {
-        const CBoSrazkaS* vyzivne = srazka(5001);
-        ASSERT_NE(vyzivne, nullptr) << mesic;
-        EXPECT_EQ(vyzivne->hodnota, 1048) << mesic;
-        EXPECT_EQ(vyplata(), 6962) << mesic;
-        ASSERT_NO_FATAL_FAILURE(uzavrit());
-    }
+    ASSERT_NO_FATAL_FAILURE(dvaMesice(5001, 1048, 6962));
 }
 
 // On a salary of 25 200, January paid out; in February a holiday of Monday 1 to Wednesday 3
@@ -559,6 +567,84 @@ TEST_F(SrazkyPresMesiceTest, ArrearsOfMaintenanceTakeWhatTheCurrentLeavesOfBothT
     EXPECT_EQ(srazeno(5001, 1), 500);
     EXPECT_EQ(srazeno(5001, 2), 1406);
     EXPECT_EQ(vyplata(), 6104);
+}
+
+// Absolon on 20 000 Kč a month, with the employer's contributions to his pension insurance
+// (4021, 2 000) and to his life insurance (4026, 500) typed on his deduction sheets in January.
+// Together 2 500 a month are free of tax up to 24 000 a year; life insurance is weighed first,
+// then the pension contribution with it. September ends at 22 500; October's life insurance
+// reaches 23 000 and its pension contribution 25 000: 1 000 taxable. November and December: all
+// 2 500 taxable (500 life, 2 000 pension); the year 1 000 + 2 x 2 500 = 6 000 = 30 000 - 24 000.
+// The taxable part is income that the tax does not exempt, so it enters the social and the
+// health base; the contributions go to the funds, not to the employee's pay.
+//   Jan-Sep: base 20 000, social 6.5 % 1 300, health 13.5 % 2 700 of which a third 900; tax
+//     base 20 000 + 25 % 5 000 + 9 % 1 800 = 26 800, 15 % 4 020 - 2 070 = 1 950; paid out
+//     20 000 - 1 300 - 900 - 1 950 = 15 850.
+//   Oct: base 21 000, social 1 365, health 2 835, a third 945, the employer's 1 890; tax base
+//     21 000 + 5 250 + 1 890 = 28 140, up to 28 200, 4 230 - 2 070 = 2 160; paid out
+//     20 000 - 1 365 - 945 - 2 160 = 15 530.
+//   Nov, Dec: base 22 500, social 1 462.50 up to 1 463, health 3 037.50 up to 3 038, a third
+//     1 012.67 up to 1 013, the employer's 2 025; tax base 22 500 + 5 625 + 2 025 = 30 150, up
+//     to 30 200, 4 530 - 2 070 = 2 460; paid out 20 000 - 1 463 - 1 013 - 2 460 = 15 064.
+class PrispevkyZamestnavateleTest : public SrazkyPresMesiceTest
+{
+protected:
+    PrispevkyZamestnavateleTest() { m_mzda = QStringLiteral("20000"); }
+};
+
+TEST_F(PrispevkyZamestnavateleTest, ContributionsAboveTheYearlyLimitAreTaxedAndInsured)
+{
+    for (const auto& [kod, castka] : {std::pair{QStringLiteral("4021"), QStringLiteral("2000")},
+                                      std::pair{QStringLiteral("4026"), QStringLiteral("500")}}) {
+        ASSERT_NO_FATAL_FAILURE(vlozitSrazku(kod, [&](QWidget* stranka) {
+            psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, castka);
+            psat(stranka, CUiKSrazkaSrPpg::kIdIdentifikace, QStringLiteral("7001234567"));
+        }));
+    }
+    struct Mesic
+    {
+        qint64 penzijni, zivotni, vyplaceno;
+    };
+    for (int mesic = 1; mesic <= 12; ++mesic) {
+        const Mesic m = mesic <= 9    ? Mesic{0, 0, 15850}
+                        : mesic == 10 ? Mesic{1000, 0, 15530}
+                                      : Mesic{2000, 500, 15064};
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(mesic, 2010));
+        const CBoPracMes* pracMes = stroj().GetPracMes();
+        EXPECT_EQ(pracMes->SumaPolozky3000(true), m.penzijni) << mesic;
+        EXPECT_EQ(pracMes->SumaPolozky3001(true), m.zivotni) << mesic;
+        EXPECT_EQ(vyplata(), m.vyplaceno) << mesic;
+        ASSERT_NO_FATAL_FAILURE(uzavrit());
+    }
+    CAoDanRok rok;
+    ASSERT_TRUE(stroj().GetDanRokVlastni(2010, rok));
+    // The year's income taxed by advances: 12 x 20 000 + 6 000 taxable = 246 000. The
+    // employer's premiums added to the tax base (kept in hundredths): 9 x (5 000 + 1 800) +
+    // (5 250 + 1 890) + 2 x (5 625 + 2 025) = 61 200 + 7 140 + 15 300 = 83 640. The advances
+    // before the relief 9 x 4 020 + 4 230 + 2 x 4 530 = 49 470, the relief 12 x 2 070 = 24 840
+    // (24 630 withheld). The contributions of the year: 12 x 2 000 and 12 x 500.
+    EXPECT_EQ(rok.zal_prijem, 246000);
+    EXPECT_EQ(rok.zal_pojistne, 8364000);
+    EXPECT_EQ(rok.zaloha, 49470);
+    EXPECT_EQ(rok.popl_sleva, 24840);
+    EXPECT_EQ(rok.penzppr, 24000);
+    EXPECT_EQ(rok.kzivppr, 6000);
+}
+
+// His own contribution to his pension insurance (4020, 500 a month) typed on his deduction
+// sheet: it lowers neither the bases nor the advance (relieved only in the year's settlement),
+// so it comes off the 8 010 paid out, 7 510, and the closed months sum it for the settlement:
+// 2 x 500 = 1 000 after February.
+TEST_F(SrazkyPresMesiceTest, TheEmployeesOwnPensionContributionComesOffThePay)
+{
+    ASSERT_NO_FATAL_FAILURE(vlozitSrazku(QStringLiteral("4020"), [](QWidget* stranka) {
+        psat(stranka, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("500"));
+        psat(stranka, CUiKSrazkaSrPpg::kIdIdentifikace, QStringLiteral("7001234567"));
+    }));
+    ASSERT_NO_FATAL_FAILURE(dvaMesice(4020, 500, 7510));
+    CAoDanRok rok;
+    ASSERT_TRUE(stroj().GetDanRokVlastni(2010, rok));
+    EXPECT_EQ(rok.penzpoj, 1000);
 }
 
 } // namespace srazky_pres_mesice
