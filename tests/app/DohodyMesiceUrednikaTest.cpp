@@ -69,8 +69,9 @@ protected:
                const std::function<void()>& poFirme = {})
     {
         ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Leden"), CAoObdobi(1, rok)));
-        if (poFirme)
+        if (poFirme) {
             ASSERT_NO_FATAL_FAILURE(poFirme());
+        }
         ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
         ASSERT_NO_FATAL_FAILURE(
             vlozitJednorazove<CUiKMzdaDlg>(44140, kod, CUiKMzdaDlg::kIdTrvale, [&](QWidget* w) {
